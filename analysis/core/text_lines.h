@@ -1,0 +1,29 @@
+// Reading text files and cutting them into lines at every line end the program knows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boravin {
+
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// LF, CR, CR LF, VT, FF, U+001C..U+001E, NEL, U+2028, U+2029.
+bool IsLineEnd(char32_t c);
+
+// The lines of a text, each keeping its line end; a text without a final line end still ends
+// its last line. Works on bytes, so it also cuts text that is not valid UTF-8.
+std::vector<std::string_view> SplitLinesKeepEnds(std::string_view text);
+
+// The length in bytes of the line end that closes a line (0 when it has none).
+size_t LineEndLength(std::string_view line);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Removes one leading byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+}  // namespace boravin

@@ -1,0 +1,49 @@
+// Code-point level helpers over UTF-8 strings: decoding, Unicode properties, normalisation, case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace boravin {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// Decodes the code point at byte offset i of valid UTF-8 and moves i past it.
+char32_t DecodeAt(std::string_view s, size_t& i);
+void AppendUtf8(std::string& out, char32_t c);
+std::string Utf8(char32_t c);
+std::u32string ToU32(std::string_view s);
+std::string ToUtf8(std::u32string_view s);
+size_t CodePointCount(std::string_view s);
+char32_t FirstCodePoint(std::string_view s);
+
+// The White_Space property, plus U+001C..U+001E, which end lines like the other line breaks.
+bool IsWhiteSpace(char32_t c);
+bool IsLetter(char32_t c);          // general category L*
+bool IsMark(char32_t c);            // general category M*
+bool IsNonspacingMark(char32_t c);  // general category Mn
+bool IsDecimalDigit(char32_t c);    // general category Nd
+inline bool IsCombiningDiacritic(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+
+inline constexpr char32_t kZeroWidthJoiner = 0x200D;
+inline constexpr char32_t kWordJoiner = 0x2060;
+inline constexpr char32_t kDottedCircle = 0x25CC;
+inline constexpr std::string_view kDottedCircleUtf8 = "\u25CC";
+
+// Removes white space (as IsWhiteSpace) from both ends.
+std::string_view StripWhiteSpace(std::string_view s);
+
+std::string ToNFD(std::string_view s);
+std::string ToNFC(std::string_view s);
+bool IsNFD(std::string_view s);
+bool IsNFC(std::string_view s);
+
+// Unicode full lower-case mapping (root locale): may change the number of code points.
+std::string ToLowerFull(std::string_view s);
+// One-to-one mappings, applied code point by code point.
+char32_t ToLowerSimple(char32_t c);
+char32_t FoldCaseSimple(char32_t c);
+std::string ToLowerSimple(std::string_view s);
+
+}  // namespace boravin

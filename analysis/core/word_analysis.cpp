@@ -1,0 +1,190 @@
+// The analysis state and the word-discovery pipeline: reading texts, characters, words.
+#include "analysis/core/word_analysis.h"
+
+#include <vector>
+
+#include "analysis/core/character_cluster.h"
+#include "analysis/core/code_point_set.h"
+#include "analysis/core/markup.h"
+#include "analysis/core/sfm_text.h"
+#include "analysis/core/text_lines.h"
+#include "analysis/core/unicode_text.h"
+#include "analysis/core/user_messages.h"
+#include "app/core/translation.h"
+
+namespace boravin {
+
+namespace {
+
+const std::string kSpace = " ";
+const std::string kNoBreakSpace = "\u00A0";
+
+// The kept lines of a file: plain text keeps every non-blank line, stripped; SFM texts follow the
+// SFM line rules.
+std::vector<std::string> KeptLines(std::string_view text, bool isSfm, const WordAnalysis& state) {
+  const std::vector<std::string_view> lines = SplitLinesKeepEnds(text);
+  if (isSfm) {
+    SfmLineRules rules(state.sfmProcessSFMs, state.sfmIgnoreLines, state.sfmOnlyLines);
+    for (std::string_view line : lines) rules.Feed(line);
+    return std::move(rules.KeptLines());
+  }
+  std::vector<std::string> kept;
+  kept.reserve(lines.size());
+  for (std::string_view line : lines) {
+    const std::string_view stripped = StripWhiteSpace(line);
+    if (!stripped.empty()) kept.emplace_back(stripped);
+  }
+  return kept;
+}
+
+// A piece made only of decimal digits and hyphens never becomes a word.
+bool IsDigitsAndHyphens(std::string_view piece) {
+  for (size_t i = 0; i < piece.size();) {
+    const char32_t c = DecodeAt(piece, i);
+    if (c != '-' && !IsDecimalDigit(c)) return false;
+  }
+  return true;
+}
+
+bool IsAsciiLower(std::string_view s) {
+  for (char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80 || (ch >= 'A' && ch <= 'Z')) return false;
+  return true;
+}
+
+}  // namespace
+
+WordAnalysis::WordAnalysis() {
+  chars[kSpace] = 1;
+  chars[kNoBreakSpace] = 1;
+  wordBreakChars = {kSpace, kNoBreakSpace};
+}
+
+bool WordAnalysis::CheckIfSFM(const std::string& filename, SfmDialog& sfmDialog) {
+  sfmProcessSFMs = false;
+  const std::optional<std::string> bytes = ReadFileBytes(filename);
+  if (!bytes) return false;
+  const SfmProbe probe = ProbeSfmText(*bytes);
+  if (!probe.readable || !probe.isSfm) return false;
+  ApplySfmPresets(*this, probe, sfmDialog.controls);
+  FillSfmEntries(*this, sfmDialog.controls);
+  sfmDialog.Run(probe.preview);
+  ApplySfmAnswer(*this, sfmDialog.controls);
+  return true;
+}
+
+bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages) {
+  const bool isSfm = CheckIfSFM(filename, sfmDialog);
+  const std::optional<std::string> bytes = ReadFileBytes(filename);
+  if (!bytes || !IsValidUtf8(*bytes)) {
+    messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+    return false;
+  }
+  std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(*bytes), isSfm, *this);
+  CheckEncoding(lines, messages);
+  for (std::string& line : lines)
+    if (!IsNFD(line)) line = ToNFD(line);
+  fileNames.push_back(filename);
+  fileLines.push_back(std::move(lines));
+  FindChars(fileLines.back());
+  FindWords(fileLines.back());
+  return true;
+}
+
+void WordAnalysis::CheckEncoding(const std::vector<std::string>& lines, MessageSink& messages) {
+  if (userInformedEncodingError) return;
+  for (const std::string& line : lines) {
+    if (containsNFC && containsNFD) break;
+    if (!containsNFC && !IsNFD(line)) containsNFC = true;
+    if (!containsNFD && !IsNFC(line)) containsNFD = true;
+  }
+  if (containsNFC && containsNFD) {
+    messages.ShowMessage(
+        Tr("Encoding error"), kIconWarning,
+        Tr("Warning: Your input data has inconsistent encoding, with some characters composed\n"
+           "and some decomposed. This is likely due to using different keyboards to type the data.\n"
+           "Your original files will NOT be modified, but you should ask a consultant to help you\n"
+           "make your data more consistent. Any outputs from Boravin (word list, teaching order)\n"
+           "will be output in decomposed format."));
+    userInformedEncodingError = true;
+  }
+}
+
+void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
+  // Lone code points already known, looked up without building a string.
+  CodePointSet knownSingles;
+  for (const auto& entry : chars)
+    if (CodePointCount(entry.first) == 1) knownSingles.Insert(FirstCodePoint(entry.first));
+
+  ClusterSpan cluster;
+  for (const std::string& line : lines) {
+    const std::string_view text = line;
+    size_t pos = 0;
+    while (NextCluster(text, pos, separateCombDiacritics, cluster)) {
+      const bool wordForming = IsLetter(cluster.base) || IsMark(cluster.base);
+      // A digit or punctuation mark carrying a diacritic counts as a space, which is known.
+      if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
+      const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
+      const bool single = CodePointCount(clusterText) == 1;
+      if (single && knownSingles.Contains(cluster.base)) continue;
+      if (!chars.try_emplace(std::string(clusterText), 1).second) continue;
+      if (single) knownSingles.Insert(cluster.base);
+      (wordForming ? wordFormChars : wordBreakChars).emplace_back(clusterText);
+    }
+  }
+}
+
+void WordAnalysis::AddWord(std::string_view piece) {
+  if (WordRecord* record = words.find(piece)) {
+    ++record->count;
+    return;
+  }
+  WordRecord record;
+  record.affixForm = std::string(piece);
+  record.markupForm = BoldMarkup(piece);
+  words.try_emplace(std::string(piece), std::move(record));
+}
+
+void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
+  CodePointSet breakClass;
+  for (const std::string& entry : wordBreakChars)
+    for (size_t i = 0; i < entry.size();) breakClass.Insert(DecodeAt(entry, i));
+  const auto breaks = [&](char32_t c) { return breakClass.Contains(c) || IsWhiteSpace(c); };
+
+  for (const std::string& line : lines) {
+    const std::string_view text = line;
+    size_t i = 0;
+    while (i < text.size()) {
+      const size_t pieceStart = i;
+      size_t next = i;
+      while (i < text.size() && !breaks(DecodeAt(text, next))) i = next;
+      const std::string_view piece = text.substr(pieceStart, i - pieceStart);
+      // Step over the run of break characters that ends the piece.
+      next = i;
+      while (i < text.size() && breaks(DecodeAt(text, next))) i = next;
+      if (piece.empty() || IsDigitsAndHyphens(piece)) continue;
+      if (IsAsciiLower(piece)) {
+        AddWord(piece);
+      } else {
+        AddWord(ToLowerFull(piece));
+      }
+    }
+  }
+  ProcessAffixes();
+}
+
+void WordAnalysis::ReprocessTextsForChars() {
+  chars.clear();
+  chars[kSpace] = 1;
+  chars[kNoBreakSpace] = 1;
+  wordBreakChars = {kSpace, kNoBreakSpace};
+  wordFormChars.clear();
+  for (const auto& lines : fileLines) FindChars(lines);
+}
+
+void WordAnalysis::ReprocessTextsForWords() {
+  words.clear();
+  for (const auto& lines : fileLines) FindWords(lines);
+}
+
+}  // namespace boravin

@@ -1,0 +1,96 @@
+// The word-breaking and word-forming lists of the word-break dialog.
+#include "analysis/core/word_breaks.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "analysis/core/unicode_text.h"
+#include "analysis/core/word_analysis.h"
+#include "app/core/translation.h"
+
+namespace boravin {
+
+namespace {
+const std::string kSpace = " ";
+const std::string kNoBreakSpace = "\u00A0";
+
+std::vector<std::string> Sorted(std::vector<std::string> list) {
+  std::sort(list.begin(), list.end());
+  return list;
+}
+}  // namespace
+
+std::string DisplayedCluster(std::string_view cluster) {
+  if (IsNonspacingMark(FirstCodePoint(cluster))) return std::string(kDottedCircleUtf8) + std::string(cluster);
+  return std::string(cluster);
+}
+
+void SortAsDialogList(std::vector<WordBreakEntry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const WordBreakEntry& a, const WordBreakEntry& b) {
+    const int order = std::strcoll(a.shown.c_str(), b.shown.c_str());
+    if (order != 0) return order < 0;
+    return a.shown != b.shown ? a.shown < b.shown : a.cluster < b.cluster;
+  });
+}
+
+static WordBreakEntry EntryOf(const std::string& cluster) { return {cluster, DisplayedCluster(cluster)}; }
+
+WordBreakLists::WordBreakLists(const WordAnalysis& state) {
+  for (const std::string& cluster : state.wordBreakChars)
+    if (cluster != kSpace && cluster != kNoBreakSpace) breaking_.push_back(EntryOf(cluster));
+  for (const std::string& cluster : state.wordFormChars) forming_.push_back(EntryOf(cluster));
+  SortAsDialogList(breaking_);
+  SortAsDialogList(forming_);
+}
+
+static std::vector<WordBreakEntry>::iterator FindEntry(std::vector<WordBreakEntry>& list, std::string_view cluster) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const WordBreakEntry& e) { return e.cluster == cluster; });
+  if (it != list.end()) return it;
+  return std::find_if(list.begin(), list.end(), [&](const WordBreakEntry& e) { return e.shown == cluster; });
+}
+
+bool WordBreakLists::Move(std::string_view cluster, std::vector<WordBreakEntry>& to,
+                          std::vector<WordBreakEntry>& from) {
+  if (FindEntry(to, cluster) != to.end()) return true;
+  auto it = FindEntry(from, cluster);
+  if (it == from.end()) return false;
+  to.push_back(std::move(*it));
+  from.erase(it);
+  SortAsDialogList(to);
+  return true;
+}
+
+bool WordBreakLists::MoveToBreaking(std::string_view cluster) { return Move(cluster, breaking_, forming_); }
+bool WordBreakLists::MoveToForming(std::string_view cluster) { return Move(cluster, forming_, breaking_); }
+
+static std::vector<std::string> ClustersOf(const std::vector<WordBreakEntry>& entries) {
+  std::vector<std::string> clusters;
+  clusters.reserve(entries.size());
+  for (const WordBreakEntry& entry : entries) clusters.push_back(entry.cluster);
+  return clusters;
+}
+
+std::vector<std::string> WordBreakLists::BreakingClusters() const { return ClustersOf(breaking_); }
+std::vector<std::string> WordBreakLists::FormingClusters() const { return ClustersOf(forming_); }
+
+bool ConfirmWordBreaks(WordAnalysis& state, const std::vector<std::string>& breaking,
+                       const std::vector<std::string>& forming) {
+  const std::vector<std::string> before = Sorted(state.wordBreakChars);
+  state.wordBreakChars = {kSpace, kNoBreakSpace};
+  state.wordBreakChars.insert(state.wordBreakChars.end(), breaking.begin(), breaking.end());
+  state.wordFormChars = forming;
+  return Sorted(state.wordBreakChars) != before;
+}
+
+std::string WordBreaksChangedText() {
+  return Tr("The list of word-breaking characters changed, so all\nof the text data is being reprocessed.");
+}
+
+void SetSeparateCombiningDiacritics(WordAnalysis& state, bool separate) {
+  state.separateCombDiacritics = separate;
+  state.dataChanged = true;
+  state.teachingOrderChanged = true;
+  state.ReprocessTextsForChars();
+}
+
+}  // namespace boravin

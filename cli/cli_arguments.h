@@ -1,0 +1,58 @@
+// The command line of boravin-cli, parsed into one request.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace boravin::cli {
+
+// A command line that does not follow the contract (exit status 2).
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One input, in command-line order: a text, or a lexicon.
+struct Input {
+  enum class Kind { kText, kLexicon } kind;
+  std::string path;
+};
+
+// One output, in command-line order.
+struct Output {
+  enum class Kind { kTeachingOrder, kWordList, kPhrases, kMark } kind;
+  std::string path;         // teaching order, word list ("-" is standard output), mark
+  int64_t lesson = 0;       // phrases, mark: 1 is the first lesson
+};
+
+struct Request {
+  std::optional<std::string> project;
+  std::optional<std::string> save;
+  std::vector<Input> inputs;
+  std::optional<std::string> writingSystem;
+  std::optional<std::string> lexemeMarker;
+  std::optional<std::string> posMarker;
+
+  enum class SfmAnswer { kAsShown, kKeepMarkers, kIgnore, kOnly } sfmAnswer = SfmAnswer::kAsShown;
+  std::string sfmList;  // for kIgnore and kOnly
+
+  bool separateDiacritics = false;
+  std::optional<std::string> wordBreaking;
+  std::optional<std::string> wordForming;
+  std::optional<std::string> affixes;
+  std::optional<std::string> digraphs;
+  bool countEachWordOnce = false;
+  bool affixesAsWords = false;
+
+  std::vector<Output> outputs;
+};
+
+// Throws UsageError with a message for the user.
+Request ParseArguments(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace boravin::cli

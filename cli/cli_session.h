@@ -1,0 +1,59 @@
+// One run of boravin-cli: the inputs, the settings, then the outputs, as the GUI would do them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/core/sfm_text.h"
+#include "analysis/core/word_analysis.h"
+#include "cli/cli_arguments.h"
+#include "cli/stderr_messages.h"
+
+namespace boravin::cli {
+
+// A failure the user must see (exit status 1); its message has not been printed yet.
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Answers the SFM dialog of every SFM text as the command line says.
+class CliSfmDialog : public SfmDialog {
+ public:
+  explicit CliSfmDialog(const Request& request) : request_(request) {}
+  void Run(const std::string& preview) override;
+
+ private:
+  const Request& request_;
+};
+
+class Session {
+ public:
+  explicit Session(const Request& request);
+  // Runs the whole request; throws Failure.
+  void Run();
+
+ private:
+  struct PendingWrite {
+    std::string path;  // "-" for standard output
+    std::string text;
+    bool exportFile;  // written with the byte-order mark and the export normalisation
+  };
+
+  void ReadInputs();
+  void ApplyWordBreaks();
+  void ApplyAffixes();
+  std::vector<PendingWrite> ComputeOutputs() const;
+  void Write(const PendingWrite& pending);
+
+  const Request& request_;
+  WordAnalysis state_;
+  CliSfmDialog sfmDialog_;
+  StderrMessages messages_;
+};
+
+// The options of the contract that this build does not offer yet; refused, never ignored.
+void RefuseUnavailableOptions(const Request& request);
+
+}  // namespace boravin::cli

@@ -1,0 +1,38 @@
+# Helpers that give every target of the project the same warnings and sanitizer flags.
+
+set(BORAVIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+
+function(boravin_flags target)
+  target_compile_options(${target} PRIVATE ${BORAVIN_WARNINGS})
+  if(BORAVIN_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  if(BORAVIN_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A core library: never sees GTK, GLib or gtkmm.
+function(boravin_core_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  boravin_flags(${name})
+endfunction()
+
+# A GoogleTest binary registered with ctest; LABELS go on every test it holds.
+function(boravin_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    BORAVIN_CORPUS_DIR="${BORAVIN_CORPUS_DIR}"
+    BORAVIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  boravin_flags(${name})
+  set(labels core)
+  if(T_LABELS)
+    set(labels ${T_LABELS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+endfunction()
