@@ -1,0 +1,63 @@
+// Fuzzes loading a text: the SFM check with each answer of its dialog, the line rules, and the
+// discovery of characters, words and affixes.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "analysis/core/sfm_text.h"
+#include "analysis/core/user_messages.h"
+#include "analysis/core/word_analysis.h"
+
+namespace {
+
+class SilentMessages : public boravin::MessageSink {
+ public:
+  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
+};
+
+// The first input byte chooses the dialog's answer and the options; the rest is the file.
+class FuzzedSfmDialog : public boravin::SfmDialog {
+ public:
+  explicit FuzzedSfmDialog(uint8_t choice) : choice_(choice) {}
+  void Run(const std::string&) override {
+    controls.removeMarkers = (choice_ & 1) != 0;
+    controls.ignoreActive = (choice_ & 2) != 0;
+    if (choice_ & 4) controls.ignoreEntry = "\\v id c";
+    if (choice_ & 8) controls.processEntry = "lx \\ge |";
+  }
+
+ private:
+  uint8_t choice_;
+};
+
+std::string TemporaryPath() {
+  static const std::string path = "/tmp/boravin-fuzz-text-" + std::to_string(getpid());
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const uint8_t choice = data[0];
+  const std::string path = TemporaryPath();
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return 0;
+  std::fwrite(data + 1, 1, size - 1, file);
+  std::fclose(file);
+
+  boravin::WordAnalysis state;
+  state.separateCombDiacritics = (choice & 16) != 0;
+  if (choice & 32) state.affixes = {"re-", "-ing", "a-"};
+  if (choice & 64) state.wordBreakChars.push_back("-");
+  FuzzedSfmDialog dialog(choice);
+  SilentMessages messages;
+  if (state.AddWordsFromFile(path, dialog, messages)) {
+    for (const auto& entry : state.words) (void)state.GetConcordance(entry.first);
+    state.ReprocessTextsForChars();
+    state.ReprocessTextsForWords();
+  }
+  return 0;
+}
