@@ -1,0 +1,58 @@
+// Tests of the code-point helpers and of cutting texts into lines.
+#include "analysis/core/unicode_text.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/core/text_lines.h"
+
+namespace boravin {
+namespace {
+
+TEST(Utf8, StrictDecodingRefusesWhatIsNotUtf8) {
+  struct Case {
+    const char* bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"plain", true},         {"\xC3\xA9", true},          {"\xF0\x9E\xA4\x80", true},  // Adlam, astral
+      {"\xC3", false},         {"\xC0\xAF", false},         {"\xED\xA0\x80", false},     // overlong, surrogate
+      {"\xF4\x90\x80\x80", false}, {"\xE9t\xE9", false},    {"\x80", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+TEST(WhiteSpace, StripsUnicodeWhiteSpaceAndInformationSeparators) {
+  EXPECT_EQ(StripWhiteSpace("\u00A0\t a b \u2003\r\n"), "a b");
+  EXPECT_EQ(StripWhiteSpace("\x1C" "x\x1E"), "x");
+  EXPECT_EQ(StripWhiteSpace("\u200Bx"), "\u200Bx");  // a zero-width space is no white space
+  EXPECT_EQ(StripWhiteSpace(" \u3000 "), "");
+}
+
+TEST(Lines, EveryLineEndCutsAndStaysWithItsLine) {
+  const std::vector<std::string_view> expected{"a\r\n", "b\r", "c\n", "d\v", "e\f", "f\x1C", "g\u0085",
+                                               "h\u2028", "i\u2029", "j"};
+  EXPECT_EQ(SplitLinesKeepEnds("a\r\nb\rc\nd\ve\ff\x1Cg\u0085h\u2028i\u2029j"), expected);
+  EXPECT_EQ(SplitLinesKeepEnds("\n\n").size(), 2u);
+  EXPECT_TRUE(SplitLinesKeepEnds("").empty());
+  EXPECT_EQ(LineEndLength("x\r\n"), 2u);
+  EXPECT_EQ(LineEndLength("x\u2029"), 3u);
+  EXPECT_EQ(LineEndLength("x"), 0u);
+}
+
+TEST(Case, FullAndSimpleLowerCase) {
+  EXPECT_EQ(ToLowerFull("NGALA Ñ"), "ngala ñ");
+  EXPECT_EQ(ToLowerFull("\u0130"), "i\u0307");  // full mapping grows
+  EXPECT_EQ(ToLowerSimple(U'\u0130'), U'i');    // simple mapping stays one code point
+  EXPECT_EQ(FoldCaseSimple(U'\u1E9E'), U'\u00DF');
+}
+
+TEST(Normalisation, ConvertsAndChecks) {
+  EXPECT_EQ(ToNFD("\u00E9"), "e\u0301");
+  EXPECT_EQ(ToNFC("e\u0301"), "\u00E9");
+  EXPECT_FALSE(IsNFD("\u00E9"));
+  EXPECT_FALSE(IsNFC("e\u0301"));
+  EXPECT_TRUE(IsNFD("abc"));
+}
+
+}  // namespace
+}  // namespace boravin
