@@ -2,7 +2,10 @@
 #include "project/core/exports.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -79,15 +82,23 @@ TEST(ExportFile, WritesOrReportsAndRemindsOfMixedEncodings) {
 }
 
 TEST(ExportFile, AFailedWriteLeavesTheEarlierFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   testing::TempDir dir;
   testing::RecordingMessages messages;
   const std::string path = dir.Path("TeachingOrder.txt");
   ASSERT_TRUE(WriteFile(path, "old\n", false, false, messages));
-  chmod(dir.Path("").c_str(), 0500);
-  EXPECT_FALSE(WriteFile(path, "new\n", false, false, messages));
-  chmod(dir.Path("").c_str(), 0700);
+  // A file-size limit makes the write fail part-way, even for root.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = WriteFile(path, std::string(1000, 'x'), false, false, messages);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadAll(path), "\xEF\xBB\xBF" "old\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1);  // no temporary left
 }
 
 }  // namespace
