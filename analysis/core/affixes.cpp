@@ -141,14 +141,24 @@ AffixMarker::Forms AffixMarker::Mark(std::string_view word) const {
   return forms;
 }
 
-void WordAnalysis::ProcessAffixes() {
+void WordAnalysis::ProcessAffixes() { MarkAffixesFrom(0); }
+
+bool WordAnalysis::MarkingIsCurrent() const {
+  return marked_ && markedAffixes_ == affixes && markedJoiner_ == markupJoiner_;
+}
+
+void WordAnalysis::MarkAffixesFrom(size_t firstWord) {
   const AffixMarker marker(affixes, markupJoiner_);
-  for (auto& [word, record] : words) {
+  for (size_t i = firstWord; i < words.size(); ++i) {
+    auto& [word, record] = words.at_index(i);
     if (record.manual || record.exclude) continue;
     AffixMarker::Forms forms = marker.Mark(word);
-    if (record.affixForm != forms.affixForm) record.affixForm = std::move(forms.affixForm);
-    if (record.markupForm != forms.markupForm) record.markupForm = std::move(forms.markupForm);
+    record.affixForm = std::move(forms.affixForm);
+    record.markupForm = std::move(forms.markupForm);
   }
+  marked_ = true;
+  markedAffixes_ = affixes;
+  markedJoiner_ = markupJoiner_;
   teachingOrderChanged = true;
 }
 

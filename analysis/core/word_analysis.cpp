@@ -46,9 +46,17 @@ bool IsDigitsAndHyphens(std::string_view piece) {
   return true;
 }
 
-bool IsAsciiLower(std::string_view s) {
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80 || (ch >= 'A' && ch <= 'Z')) return false;
+// True when lower-casing leaves the piece as it is, so it needs no copy.
+bool IsLowerCase(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      if (s[i] >= 'A' && s[i] <= 'Z') return false;
+      ++i;
+      continue;
+    }
+    const char32_t c = DecodeAt(s, i);
+    if (ToLowerSimple(c) != c) return false;
+  }
   return true;
 }
 
@@ -63,8 +71,12 @@ WordAnalysis::WordAnalysis() {
 bool WordAnalysis::CheckIfSFM(const std::string& filename, SfmDialog& sfmDialog) {
   sfmProcessSFMs = false;
   const std::optional<std::string> bytes = ReadFileBytes(filename);
-  if (!bytes) return false;
-  const SfmProbe probe = ProbeSfmText(*bytes);
+  return bytes && CheckSfmText(*bytes, sfmDialog);
+}
+
+bool WordAnalysis::CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog) {
+  sfmProcessSFMs = false;
+  const SfmProbe probe = ProbeSfmText(fileBytes);
   if (!probe.readable || !probe.isSfm) return false;
   ApplySfmPresets(*this, probe, sfmDialog.controls);
   FillSfmEntries(*this, sfmDialog.controls);
@@ -74,8 +86,10 @@ bool WordAnalysis::CheckIfSFM(const std::string& filename, SfmDialog& sfmDialog)
 }
 
 bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages) {
-  const bool isSfm = CheckIfSFM(filename, sfmDialog);
+  // The SFM check and the read see the same bytes, read once.
   const std::optional<std::string> bytes = ReadFileBytes(filename);
+  sfmProcessSFMs = false;
+  const bool isSfm = bytes && CheckSfmText(*bytes, sfmDialog);
   if (!bytes || !IsValidUtf8(*bytes)) {
     messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
     return false;
@@ -120,12 +134,21 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const std::string_view text = line;
     size_t pos = 0;
-    while (NextCluster(text, pos, separateCombDiacritics, cluster)) {
+    while (pos < text.size()) {
+      // An ASCII character followed by ASCII is a cluster of its own: only marks and joiners,
+      // which are not ASCII, join a base.
+      const auto byte = static_cast<unsigned char>(text[pos]);
+      if (byte < 0x80 && (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80) &&
+          knownSingles.Contains(byte)) {
+        ++pos;
+        continue;
+      }
+      if (!NextCluster(text, pos, separateCombDiacritics, cluster)) break;
       const bool wordForming = IsLetter(cluster.base) || IsMark(cluster.base);
       // A digit or punctuation mark carrying a diacritic counts as a space, which is known.
       if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
       const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
-      const bool single = CodePointCount(clusterText) == 1;
+      const bool single = clusterText.size() == Utf8(cluster.base).size() && cluster.last == cluster.base;
       if (single && knownSingles.Contains(cluster.base)) continue;
       if (!chars.try_emplace(std::string(clusterText), 1).second) continue;
       if (single) knownSingles.Insert(cluster.base);
@@ -145,32 +168,58 @@ void WordAnalysis::AddWord(std::string_view piece) {
   words.try_emplace(std::string(piece), std::move(record));
 }
 
-void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
-  CodePointSet breakClass;
-  for (const std::string& entry : wordBreakChars)
-    for (size_t i = 0; i < entry.size();) breakClass.Insert(DecodeAt(entry, i));
-  const auto breaks = [&](char32_t c) { return breakClass.Contains(c) || IsWhiteSpace(c); };
+namespace {
 
+// The break class of word discovery: all white space and every code point of every breaking
+// entry, each taken literally.
+class BreakClass {
+ public:
+  explicit BreakClass(const std::vector<std::string>& wordBreakChars) {
+    for (const std::string& entry : wordBreakChars)
+      for (size_t i = 0; i < entry.size();) set_.Insert(DecodeAt(entry, i));
+    for (char32_t c = 0; c < 0x80; ++c) ascii_[c] = set_.Contains(c) || IsWhiteSpace(c);
+  }
+  // Whether the code point at pos breaks; moves pos past it.
+  bool BreaksAt(std::string_view text, size_t& pos) const {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      ++pos;
+      return ascii_[byte];
+    }
+    const char32_t c = DecodeAt(text, pos);
+    return set_.Contains(c) || IsWhiteSpace(c);
+  }
+
+ private:
+  CodePointSet set_;
+  bool ascii_[0x80] = {};
+};
+
+}  // namespace
+
+void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
+  const size_t wordsBefore = words.size();
+  const BreakClass breaks(wordBreakChars);
   for (const std::string& line : lines) {
     const std::string_view text = line;
     size_t i = 0;
     while (i < text.size()) {
       const size_t pieceStart = i;
       size_t next = i;
-      while (i < text.size() && !breaks(DecodeAt(text, next))) i = next;
+      while (i < text.size() && !breaks.BreaksAt(text, next)) i = next;
       const std::string_view piece = text.substr(pieceStart, i - pieceStart);
       // Step over the run of break characters that ends the piece.
       next = i;
-      while (i < text.size() && breaks(DecodeAt(text, next))) i = next;
+      while (i < text.size() && breaks.BreaksAt(text, next)) i = next;
       if (piece.empty() || IsDigitsAndHyphens(piece)) continue;
-      if (IsAsciiLower(piece)) {
+      if (IsLowerCase(piece)) {
         AddWord(piece);
       } else {
         AddWord(ToLowerFull(piece));
       }
     }
   }
-  ProcessAffixes();
+  MarkAffixesFrom(MarkingIsCurrent() ? wordsBefore : 0);
 }
 
 void WordAnalysis::ReprocessTextsForChars() {

@@ -86,9 +86,17 @@ class WordAnalysis {
   const std::string& MarkupJoiner() const { return markupJoiner_; }
 
  private:
+  bool CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog);
   void AddWord(std::string_view piece);
+  // Marks the automatic words from this index on; earlier ones must be marked already.
+  void MarkAffixesFrom(size_t firstWord);
+  bool MarkingIsCurrent() const;
 
   std::string markupJoiner_;
+  // What the automatic words were last marked with, so that discovery marks only new words.
+  bool marked_ = false;
+  std::vector<std::string> markedAffixes_;
+  std::string markedJoiner_;
 };
 
 }  // namespace boravin
