@@ -2,19 +2,44 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace boravin {
 
-// String keys are looked up by string_view too, without building a string.
-struct TransparentStringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// A fast hash for short strings such as words: eight bytes at a time.
+struct StringHash {
+  size_t operator()(std::string_view s) const {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, s.data() + i, 8);
+      h = (h ^ chunk) * 0xBF58476D1CE4E5B9ull;
+      h ^= h >> 31;
+    }
+    // The last up to seven bytes, read with fixed-size loads (overlapping where needed).
+    const char* p = s.data() + i;
+    const size_t rest = s.size() - i;
+    uint64_t tail = 0;
+    if (rest >= 4) {
+      uint32_t first, last;
+      std::memcpy(&first, p, 4);
+      std::memcpy(&last, p + rest - 4, 4);
+      tail = (static_cast<uint64_t>(first) << 32) | last;
+    } else if (rest > 0) {
+      tail = (static_cast<uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+             (static_cast<uint64_t>(static_cast<unsigned char>(p[rest / 2])) << 8) |
+             static_cast<unsigned char>(p[rest - 1]);
+    }
+    h = (h ^ tail) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
 };
 
 template <typename Key>
@@ -23,7 +48,7 @@ struct OrderedMapHash {
 };
 template <>
 struct OrderedMapHash<std::string> {
-  using type = TransparentStringHash;
+  using type = StringHash;
 };
 
 template <typename Key, typename Value, typename Hash = typename OrderedMapHash<Key>::type>
@@ -32,6 +57,11 @@ class OrderedMap {
   using Entry = std::pair<Key, Value>;
   using iterator = typename std::vector<Entry>::iterator;
   using const_iterator = typename std::vector<Entry>::const_iterator;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<Entry> entries) {
+    for (const Entry& e : entries) insert_or_assign(e.first, e.second);
+  }
 
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }
@@ -42,28 +72,36 @@ class OrderedMap {
   const Entry& at_index(size_t i) const { return entries_[i]; }
   Entry& at_index(size_t i) { return entries_[i]; }
 
+  // Keys comparable with Key (a string_view for string keys) are looked up without a copy.
   template <typename K>
   bool contains(const K& key) const {
-    return index_.find(key) != index_.end();
+    return IndexOf(key) != kNone;
   }
-
   template <typename K>
   Value* find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const size_t i = IndexOf(key);
+    return i == kNone ? nullptr : &entries_[i].second;
   }
   template <typename K>
   const Value* find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const size_t i = IndexOf(key);
+    return i == kNone ? nullptr : &entries_[i].second;
+  }
+  // The position of the key in insertion order, or size() when it is missing.
+  template <typename K>
+  size_t index_of(const K& key) const {
+    const size_t i = IndexOf(key);
+    return i == kNone ? entries_.size() : i;
   }
 
-  const Value& at(const Key& key) const {
+  template <typename K>
+  const Value& at(const K& key) const {
     const Value* v = find(key);
     if (!v) throw std::out_of_range("OrderedMap::at: no such key");
     return *v;
   }
-  Value& at(const Key& key) {
+  template <typename K>
+  Value& at(const K& key) {
     Value* v = find(key);
     if (!v) throw std::out_of_range("OrderedMap::at: no such key");
     return *v;
@@ -71,9 +109,12 @@ class OrderedMap {
 
   // Inserts at the end when the key is new; an existing key keeps its place and value.
   std::pair<Value*, bool> try_emplace(const Key& key, Value value = Value()) {
-    auto [it, inserted] = index_.try_emplace(key, entries_.size());
-    if (inserted) entries_.emplace_back(key, std::move(value));
-    return {&entries_[it->second].second, inserted};
+    const size_t h = Mix(Hash{}(key));
+    if (const size_t i = Probe(key, h); i != kNone) return {&entries_[i].second, false};
+    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    entries_.emplace_back(key, std::move(value));
+    Place(entries_.size() - 1, h);
+    return {&entries_.back().second, true};
   }
 
   // An existing key keeps its place; a new one goes to the end.
@@ -81,30 +122,78 @@ class OrderedMap {
 
   void insert_or_assign(const Key& key, Value value) { *try_emplace(key).first = std::move(value); }
 
+  // Removes the key; later entries move up one place.
   bool erase(const Key& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const size_t pos = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (size_t i = pos; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    const size_t i = IndexOf(key);
+    if (i == kNone) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    Rebuild(slots_.size());
     return true;
   }
 
   void clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
   }
   void reserve(size_t n) {
     entries_.reserve(n);
-    index_.reserve(n);
+    if (n * 2 > slots_.size()) Rebuild(Capacity(n));
   }
 
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  // A slot holds the entry's index plus one (0 is empty) and the upper bits of its hash.
+  static constexpr int kIndexBits = 32;
+
+  static size_t Mix(size_t h) {
+    uint64_t x = h;
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    return static_cast<size_t>(x);
+  }
+  static size_t Capacity(size_t entries) {
+    size_t capacity = 16;
+    while (capacity < entries * 2) capacity *= 2;
+    return capacity;
+  }
+
+  template <typename K>
+  size_t IndexOf(const K& key) const {
+    return slots_.empty() ? kNone : Probe(key, Mix(Hash{}(key)));
+  }
+
+  template <typename K>
+  size_t Probe(const K& key, size_t h) const {
+    if (slots_.empty()) return kNone;
+    const size_t mask = slots_.size() - 1;
+    const uint64_t tag = static_cast<uint64_t>(h) >> kIndexBits;
+    for (size_t pos = h & mask;; pos = (pos + 1) & mask) {
+      const uint64_t slot = slots_[pos];
+      if (slot == 0) return kNone;
+      const size_t index = static_cast<size_t>(slot & 0xFFFFFFFFull) - 1;
+      if ((slot >> kIndexBits) == tag && entries_[index].first == key) return index;
+    }
+  }
+
+  void Place(size_t index, size_t h) {
+    const size_t mask = slots_.size() - 1;
+    size_t pos = h & mask;
+    while (slots_[pos] != 0) pos = (pos + 1) & mask;
+    slots_[pos] = ((static_cast<uint64_t>(h) >> kIndexBits) << kIndexBits) | (index + 1);
+  }
+
+  void Grow() { Rebuild(Capacity(entries_.size() + 1)); }
+
+  void Rebuild(size_t capacity) {
+    slots_.assign(std::max<size_t>(capacity, 16), 0);
+    for (size_t i = 0; i < entries_.size(); ++i) Place(i, Mix(Hash{}(entries_[i].first)));
+  }
+
   std::vector<Entry> entries_;
-  std::unordered_map<Key, size_t, Hash, std::equal_to<>> index_;
+  std::vector<uint64_t> slots_;
 };
 
 }  // namespace boravin
