@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "analysis/core/joiner_fonts.h"
 #include "analysis/tests/test_support.h"
 
 namespace boravin {
@@ -63,7 +64,11 @@ TEST(AffixMarking, AffixesMatchAsLiteralText) {
 }
 
 TEST(AffixMarking, JoinersStandOnBothSidesOfEachBoundary) {
-  const AffixMarker marker({"re-", "-ing"}, "\u200D");
+  EXPECT_EQ(MarkupJoinerFor("Scheherazade New 14"), "\u200D");
+  EXPECT_EQ(MarkupJoinerFor("Lateef"), "\u200D");
+  EXPECT_EQ(MarkupJoinerFor("lateef 12"), "");
+  EXPECT_EQ(MarkupJoinerFor("Charis SIL 12"), "");
+  const AffixMarker marker({"re-", "-ing"}, MarkupJoinerFor("Lateef 12"));
   EXPECT_EQ(marker.Mark("reworking").markupForm,
             "<span foreground=\"gray\">re\u200D</span><b>\u200Dwork\u200D</b><span "
             "foreground=\"gray\">\u200Ding</span>");
