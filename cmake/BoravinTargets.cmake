@@ -24,8 +24,8 @@ endfunction()
 # A GoogleTest binary registered with ctest; LABELS go on every test it holds.
 function(boravin_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     BORAVIN_CORPUS_DIR="${BORAVIN_CORPUS_DIR}"
     BORAVIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

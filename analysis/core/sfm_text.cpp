@@ -58,8 +58,7 @@ SfmProbe ProbeSfmText(std::string_view fileBytes) {
   const std::string_view text = WithoutByteOrderMark(fileBytes);
   if (text.empty()) return probe;
 
-  std::vector<std::string_view> lines = SplitLinesKeepEnds(text);
-  if (lines.size() > kProbeLines) lines.resize(kProbeLines);
+  const std::vector<std::string_view> lines = SplitLinesKeepEnds(text, kProbeLines);
   for (std::string_view line : lines)
     if (!IsValidUtf8(line)) return probe;
   probe.readable = true;

@@ -26,11 +26,11 @@ static size_t LineEndAt(std::string_view text, size_t i) {
   return 0;
 }
 
-std::vector<std::string_view> SplitLinesKeepEnds(std::string_view text) {
+std::vector<std::string_view> SplitLinesKeepEnds(std::string_view text, size_t maxLines) {
   std::vector<std::string_view> lines;
   size_t start = 0;
   size_t i = 0;
-  while (i < text.size()) {
+  while (i < text.size() && lines.size() < maxLines) {
     const auto b = static_cast<unsigned char>(text[i]);
     // Only these lead bytes can begin a line end.
     if (b > 0x1E && b != 0xC2 && b != 0xE2) {
@@ -46,7 +46,7 @@ std::vector<std::string_view> SplitLinesKeepEnds(std::string_view text) {
     lines.push_back(text.substr(start, i - start));
     start = i;
   }
-  if (start < text.size()) lines.push_back(text.substr(start));
+  if (start < text.size() && lines.size() < maxLines) lines.push_back(text.substr(start));
   return lines;
 }
 
