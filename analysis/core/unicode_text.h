@@ -10,7 +10,18 @@ namespace boravin {
 bool IsValidUtf8(std::string_view bytes);
 
 // Decodes the code point at byte offset i of valid UTF-8 and moves i past it.
-char32_t DecodeAt(std::string_view s, size_t& i);
+inline char32_t DecodeAt(std::string_view s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  const size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+  char32_t c = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+  for (size_t k = 1; k < len && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return c;
+}
 void AppendUtf8(std::string& out, char32_t c);
 std::string Utf8(char32_t c);
 std::u32string ToU32(std::string_view s);
