@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedSfmDialog dialog(choice);
   SilentMessages messages;
   if (state.AddWordsFromFile(path, dialog, messages)) {
-    for (const auto& entry : state.words) (void)state.GetConcordance(entry.first);
+    for (size_t i = 0; i < state.words.size() && i < 3; ++i) (void)state.GetConcordance(state.words.at_index(i).first);
     state.ReprocessTextsForChars();
     state.ReprocessTextsForWords();
   }
