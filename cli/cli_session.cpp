@@ -14,22 +14,8 @@ namespace boravin::cli {
 
 namespace {
 
-std::vector<std::string> SplitClusters(std::string_view typed) {
-  const std::string text = ToNFD(typed);
-  std::vector<std::string> clusters;
-  std::string current;
-  for (size_t i = 0; i < text.size();) {
-    const size_t start = i;
-    if (IsWhiteSpace(DecodeAt(text, i))) {
-      if (!current.empty()) clusters.push_back(std::move(current));
-      current.clear();
-    } else {
-      current.append(text, start, i - start);
-    }
-  }
-  if (!current.empty()) clusters.push_back(std::move(current));
-  return clusters;
-}
+// The clusters typed for the word-break dialog, in NFD.
+std::vector<std::string> SplitClusters(std::string_view typed) { return SplitAtWhiteSpace(ToNFD(typed)); }
 
 }  // namespace
 

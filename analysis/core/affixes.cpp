@@ -13,26 +13,6 @@ namespace boravin {
 
 namespace {
 
-std::vector<std::string> SplitAtWhiteSpace(std::string_view text) {
-  std::vector<std::string> pieces;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t next = i;
-    if (IsWhiteSpace(DecodeAt(text, next))) {
-      i = next;
-      continue;
-    }
-    const size_t start = i;
-    while (i < text.size()) {
-      next = i;
-      if (IsWhiteSpace(DecodeAt(text, next))) break;
-      i = next;
-    }
-    pieces.emplace_back(text.substr(start, i - start));
-  }
-  return pieces;
-}
-
 bool IsValidAffix(std::string_view piece) {
   if (CodePointCount(piece) < 2 || std::count(piece.begin(), piece.end(), '-') != 1) return false;
   return piece.front() == '-' || piece.back() == '-';
@@ -48,8 +28,7 @@ std::vector<std::string> LongestFirst(std::vector<std::string> list) {
 }  // namespace
 
 std::optional<std::vector<std::string>> ParseAffixList(std::string_view typed) {
-  const std::string normalized = ToNFD(ToLowerFull(StripWhiteSpace(typed)));
-  std::vector<std::string> pieces = SplitAtWhiteSpace(normalized);
+  std::vector<std::string> pieces = SplitAtWhiteSpace(ToNFD(ToLowerFull(StripWhiteSpace(typed))));
   std::set<std::string> seen;
   for (const std::string& piece : pieces)
     if (!IsValidAffix(piece) || !seen.insert(piece).second) return std::nullopt;

@@ -119,28 +119,11 @@ void ApplySfmAnswer(WordAnalysis& state, const SfmDialogControls& controls) {
 }
 
 std::string MarkerListFromEntry(std::string_view entryText) {
-  const std::string_view text = StripWhiteSpace(entryText);
   std::string list;
-  bool first = true;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t pieceEnd = i;
-    while (pieceEnd < text.size()) {
-      size_t next = pieceEnd;
-      if (IsWhiteSpace(DecodeAt(text, next))) break;
-      pieceEnd = next;
-    }
-    std::string_view piece = text.substr(i, pieceEnd - i);
-    if (piece.starts_with('\\')) piece.remove_prefix(1);
-    if (!first) list += '|';
-    first = false;
-    list += piece;
-    i = pieceEnd;
-    while (i < text.size()) {
-      size_t next = i;
-      if (!IsWhiteSpace(DecodeAt(text, next))) break;
-      i = next;
-    }
+  const std::vector<std::string> pieces = SplitAtWhiteSpace(entryText);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) list += '|';
+    list += std::string_view(pieces[i]).substr(pieces[i].starts_with('\\') ? 1 : 0);
   }
   return list;
 }

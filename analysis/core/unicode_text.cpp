@@ -131,6 +131,21 @@ std::string_view StripWhiteSpace(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
+std::vector<std::string> SplitAtWhiteSpace(std::string_view s) {
+  std::vector<std::string> pieces;
+  size_t pieceStart = 0;
+  bool inPiece = false;
+  for (size_t i = 0; i < s.size();) {
+    const size_t at = i;
+    const bool space = IsWhiteSpace(DecodeAt(s, i));
+    if (space && inPiece) pieces.emplace_back(s.substr(pieceStart, at - pieceStart));
+    if (!space && !inPiece) pieceStart = at;
+    inPiece = !space;
+  }
+  if (inPiece) pieces.emplace_back(s.substr(pieceStart));
+  return pieces;
+}
+
 namespace {
 
 const icu::Normalizer2& Nfd() {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace boravin {
 
@@ -44,6 +45,8 @@ inline constexpr std::string_view kDottedCircleUtf8 = "\u25CC";
 
 // Removes white space (as IsWhiteSpace) from both ends.
 std::string_view StripWhiteSpace(std::string_view s);
+// The pieces between runs of white space; none for a blank text.
+std::vector<std::string> SplitAtWhiteSpace(std::string_view s);
 
 std::string ToNFD(std::string_view s);
 std::string ToNFC(std::string_view s);

@@ -34,20 +34,7 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }  // namespace
 
 std::vector<std::string> SplitDivision(std::string_view typed) {
-  const std::string text = ToNFD(ToLowerFull(StripWhiteSpace(typed)));
-  std::vector<std::string> morphemes;
-  std::string current;
-  for (size_t i = 0; i < text.size();) {
-    const size_t start = i;
-    if (IsWhiteSpace(DecodeAt(text, i))) {
-      if (!current.empty()) morphemes.push_back(std::move(current));
-      current.clear();
-    } else {
-      current.append(text, start, i - start);
-    }
-  }
-  if (!current.empty()) morphemes.push_back(std::move(current));
-  return morphemes;
+  return SplitAtWhiteSpace(ToNFD(ToLowerFull(StripWhiteSpace(typed))));
 }
 
 double DivisionSimilarity(std::string_view word, const std::vector<std::string>& morphemes) {
