@@ -67,6 +67,9 @@ struct EntryCase {
   std::vector<LexiconEntry> expected;  // for writing system "v"
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
 class LiftEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(LiftEntryTest, GivesTheExpectedRecords) { EXPECT_EQ(Records(Lift(GetParam().entry), "v"), GetParam().expected); }

@@ -72,6 +72,9 @@ struct RecordCase {
   std::vector<LexiconEntry> expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
 class SfmRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(SfmRecordTest, GivesTheExpectedRecords) {
