@@ -8,6 +8,8 @@
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/word_breaks.h"
 #include "app/core/translation.h"
+#include "cli/cli_lexicon_questions.h"
+#include "lexicon_import/core/add_lexicon.h"
 #include "project/core/exports.h"
 
 namespace boravin::cli {
@@ -43,11 +45,6 @@ void RefuseUnavailableOptions(const Request& request) {
   std::vector<std::string> refused;
   if (request.project) refused.push_back("--project");
   if (request.save) refused.push_back("--save");
-  for (const Input& input : request.inputs)
-    if (input.kind == Input::Kind::kLexicon) refused.push_back("--lexicon");
-  if (request.writingSystem) refused.push_back("--writing-system");
-  if (request.lexemeMarker) refused.push_back("--lexeme-marker");
-  if (request.posMarker) refused.push_back("--pos-marker");
   if (request.digraphs) refused.push_back("--digraphs");
   if (request.countEachWordOnce) refused.push_back("--count-each-word-once");
   if (request.affixesAsWords) refused.push_back("--affixes-as-words");
@@ -72,8 +69,13 @@ void Session::Run() {
 
 void Session::ReadInputs() {
   for (const Input& input : request_.inputs) {
-    if (!state_.AddWordsFromFile(input.path, sfmDialog_, messages_))
-      throw Failure("could not read " + input.path);
+    if (input.kind == Input::Kind::kLexicon) {
+      CliLexiconQuestions questions(request_, input.path);
+      if (!AddLexiconFromFile(state_, input.path, questions, messages_))
+        throw Failure("no lexicon data loaded from " + input.path);
+      continue;
+    }
+    if (!state_.AddWordsFromFile(input.path, sfmDialog_, messages_)) throw Failure("could not read " + input.path);
     state_.dataChanged = true;
   }
 }

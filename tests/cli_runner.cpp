@@ -60,4 +60,17 @@ CliResult RunCli(const std::vector<std::string>& args) {
   return result;
 }
 
+std::vector<std::string> ExportedWords(std::string_view exported) {
+  if (exported.starts_with("\xEF\xBB\xBF")) exported.remove_prefix(3);
+  std::vector<std::string> words;
+  while (!exported.empty()) {
+    const size_t end = exported.find('\n');
+    const std::string_view line = exported.substr(0, end);
+    words.emplace_back(line.substr(0, line.find('\t')));
+    if (end == std::string_view::npos) break;
+    exported.remove_prefix(end + 1);
+  }
+  return words;
+}
+
 }  // namespace boravin::testing

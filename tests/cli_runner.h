@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace boravin::testing {
@@ -13,5 +14,8 @@ struct CliResult {
 };
 
 CliResult RunCli(const std::vector<std::string>& args);
+
+// The words of a word-list export, without the byte-order mark and the counts.
+std::vector<std::string> ExportedWords(std::string_view exported);
 
 }  // namespace boravin::testing

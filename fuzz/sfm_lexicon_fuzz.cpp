@@ -1,0 +1,35 @@
+// Fuzzes the SFM dictionary reader: decoding, fields and entries, the records for every offered
+// marker pair, and adding them to an analysis.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/core/user_messages.h"
+#include "analysis/core/word_analysis.h"
+#include "lexicon_import/core/add_lexicon.h"
+#include "lexicon_import/core/sfm_lexicon.h"
+
+namespace {
+
+class SilentMessages : public boravin::MessageSink {
+ public:
+  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const boravin::SfmLexiconPrepResult prep = boravin::ParseSFMLexicon(bytes);
+  boravin::WordAnalysis state;
+  SilentMessages messages;
+  for (const std::string& lexemeMarker : prep.lexemeMarkers) {
+    std::optional<std::string> posMarker;
+    if (!prep.posMarkers.empty()) posMarker = prep.posMarkers.back();
+    const auto records = boravin::LoadSFMLexicon(prep.entries, lexemeMarker, posMarker);
+    for (const auto& record : records)
+      if (record.lexeme.empty()) __builtin_trap();  // the reader never gives an empty lexeme
+    if (!records.empty()) boravin::AddLexiconData(state, "fuzz.db", records, messages);
+  }
+  return 0;
+}
