@@ -1,0 +1,15 @@
+// The behaviour of one interface language.
+#include "app/core/translation_language.h"
+
+namespace boravin {
+
+std::string TranslationLanguage::Translate(std::string_view english) const {
+  return engine ? engine->Translate(english) : std::string(english);
+}
+
+std::string TranslationLanguage::InterfaceFont(bool isWindows) const {
+  if (!font.empty()) return font;
+  return isWindows ? "Segoe UI 12" : "Ubuntu 12";
+}
+
+}  // namespace boravin
