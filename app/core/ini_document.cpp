@@ -97,8 +97,8 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const bool section_ok = !section.empty() && !HasLineEnd(section);
   const bool key_ok = !key.empty() && IsTrimmed(key) && !HasLineEnd(key) &&
-                      key.find_first_of("=:") == std::string_view::npos && key.front() != '[' &&
-                      key.front() != '#' && key.front() != ';';
+                      key.find_first_of("=:") == std::string_view::npos && key.front() != '[' && key.front() != '#' &&
+                      key.front() != ';';
   const bool value_ok = IsTrimmed(value) && !HasLineEnd(value);
   if (!section_ok || !key_ok || !value_ok) {
     throw std::invalid_argument("configuration entry cannot be stored: [" + std::string(section) + "] " +

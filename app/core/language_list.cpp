@@ -1,7 +1,6 @@
 // Reading translations/langs.json.
 #include "app/core/language_list.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -19,6 +18,8 @@ std::vector<LanguageListing> ParseLanguageList(std::string_view json) {
   }
   if (!document.is_object()) throw LanguageListError("not a JSON object");
 
+  // A parsed object holds its members sorted by the bytes of their names, which for UTF-8 is the
+  // code-point order the menu follows.
   std::vector<LanguageListing> languages;
   for (const auto& [code, fields] : document.items()) {
     if (code == "en_US" || code == "fr_FR") continue;
@@ -30,9 +31,6 @@ std::vector<LanguageListing> ParseLanguageList(std::string_view json) {
     languages.push_back(LanguageListing{code, fields[0].get<std::string>(), fields[1].get<std::string>(),
                                         fields[2].get<std::string>()});
   }
-  // Codes are plain ASCII, so byte order is code-point order.
-  std::stable_sort(languages.begin(), languages.end(),
-                   [](const LanguageListing& a, const LanguageListing& b) { return a.code < b.code; });
   return languages;
 }
 

@@ -44,8 +44,7 @@ void TranslationSet::Add(LanguageListing language) {
     engine = std::make_shared<const MessageCatalogue>(MessageCatalogue::ReadFile(*path));
   }
   languages_.push_back(TranslationLanguage{std::move(language.code), std::move(language.title),
-                                           std::move(language.font), std::move(language.direction),
-                                           std::move(engine)});
+                                           std::move(language.font), std::move(language.direction), std::move(engine)});
 }
 
 }  // namespace boravin

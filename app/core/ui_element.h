@@ -9,7 +9,7 @@
 namespace boravin {
 
 struct UiElement {
-  std::string tag;                                            // local name
+  std::string tag;                                              // local name
   std::vector<std::pair<std::string, std::string>> attributes;  // local names, document order
   std::string text;  // character data before the first child element, joined across comments
   std::vector<UiElement> children;

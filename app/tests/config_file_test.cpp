@@ -99,8 +99,9 @@ TEST_F(ConfigFileTest, UnknownSectionsAndKeysSurviveEveryWrite) {
   ConfigFile config = OpenWith("# mine\n[Window]\nWidth = 800\n[Option]\nlang = en_US\nTheme = dark\n");
   ASSERT_TRUE(config.SetOptionFlag(kExcludeAffixesKey, false));
   ASSERT_TRUE(config.SetOptionFlag(kSeparateCombDiaKey, true));
-  EXPECT_EQ(TemporaryFolder::Read(ConfigPath()),
-            "[Window]\nWidth = 800\n\n[Option]\nlang = en_US\nTheme = dark\nexcludeaffixes = 0\nseparatecombdia = 1\n\n");
+  EXPECT_EQ(
+      TemporaryFolder::Read(ConfigPath()),
+      "[Window]\nWidth = 800\n\n[Option]\nlang = en_US\nTheme = dark\nexcludeaffixes = 0\nseparatecombdia = 1\n\n");
 }
 
 TEST_F(ConfigFileTest, AFileWithoutTheOptionSectionGainsIt) {

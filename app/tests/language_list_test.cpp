@@ -31,8 +31,8 @@ TEST(LanguageListTest, AnEmptyObjectListsNothing) { EXPECT_TRUE(ParseLanguageLis
 
 TEST(LanguageListTest, RefusesListsOfTheWrongForm) {
   const char* cases[] = {
-      "",                                  // not JSON
-      R"({"de_DE": ["Deutsch", "", "LTR"])",  // cut short
+      "",                                      // not JSON
+      R"({"de_DE": ["Deutsch", "", "LTR"])",   // cut short
       R"([["de_DE", "Deutsch", "", "LTR"]])",  // not an object
       R"({"de_DE": "Deutsch"})",
       R"({"de_DE": ["Deutsch", ""]})",

@@ -30,9 +30,7 @@ TEST_P(ByteOrderTest, TranslatesPlainAndPluralMessagesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, ByteOrderTest, ::testing::Values("sample-le.mo", "sample-be.mo"));
 
-void ExpectRefused(const std::string& bytes) {
-  EXPECT_THROW(MessageCatalogue::Parse(bytes), CatalogueError);
-}
+void ExpectRefused(const std::string& bytes) { EXPECT_THROW(MessageCatalogue::Parse(bytes), CatalogueError); }
 
 void Patch32(std::string& bytes, size_t offset, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xff);

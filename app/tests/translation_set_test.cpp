@@ -51,8 +51,8 @@ TEST(CatalogueLookupTest, TriesTheWholeCodeThenItsLanguagePart) {
 TEST(CatalogueLookupTest, CodesThatAreNotPlainNeverReachAPath) {
   TemporaryFolder translations;
   translations.Write(MoPath("fr"), "catalogue");
-  for (const char* code : {"", "..", "../fr", "fr/..", "fr_FR.UTF-8", "fr_FR@euro", "fr FR", "fr\\FR", "fr\xC3\xA9",
-                           "/etc"}) {
+  for (const char* code :
+       {"", "..", "../fr", "fr/..", "fr_FR.UTF-8", "fr_FR@euro", "fr FR", "fr\\FR", "fr\xC3\xA9", "/etc"}) {
     SCOPED_TRACE(code);
     EXPECT_FALSE(IsPlainLanguageCode(code));
     EXPECT_THROW(FindCatalogue(translations.path(), code), InvalidLanguageCode);

@@ -29,6 +29,7 @@ TEST(UiDefinitionTest, ListsTranslatablePropertiesInPassOrder) {
         <property name="visible" translatable="no">True</property>
         <property name="" translatable="yes">nameless</property>
         <property translatable="yes">no name</property>
+        <property name="tooltip-markup" translatable="yes">Only <b>this</b> and not the tail</property>
       </object>
     </child>
     <property name="icon-name" translatable="yes">after the child</property>
@@ -48,6 +49,7 @@ TEST(UiDefinitionTest, ListsTranslatablePropertiesInPassOrder) {
                                     "mainWindow.title=Boravin & friends",
                                     "addTextsButton.label=Add Texts",
                                     "addTextsButton.tooltip-text=Add \u263A texts",
+                                    "addTextsButton.tooltip-markup=Only ",
                                     "mainWindow.icon-name=after the child",
                                 }));
   EXPECT_EQ(definition.root().tag, "interface");
@@ -59,7 +61,9 @@ TEST(UiDefinitionTest, NeitherLoadsNorExpandsEntities) {
   const auto secret = folder.Write("secret.txt", "SECRET");
   const UiDefinition definition = UiDefinition::Parse(
       "<!DOCTYPE interface [\n"
-      "  <!ENTITY outside SYSTEM \"file://" + secret.string() + "\">\n"
+      "  <!ENTITY outside SYSTEM \"file://" +
+      secret.string() +
+      "\">\n"
       "  <!ENTITY inside \"expanded\">\n"
       "]>\n"
       "<interface><object id=\"w\">"
