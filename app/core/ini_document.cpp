@@ -53,8 +53,13 @@ IniDocument IniDocument::Parse(std::string_view text) {
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#' || line.front() == ';') return;
     if (line.front() == '[') {
-      if (line.size() < 3 || line.back() != ']') throw IniSyntaxError(number, "malformed section header");
-      current = &document.SectionNamed(line.substr(1, line.size() - 2));
+      const size_t close = line.rfind(']');
+      const std::string_view rest = Trim(line.substr(close == std::string_view::npos ? line.size() : close + 1));
+      const bool comment_only = rest.empty() || rest.front() == '#' || rest.front() == ';';
+      if (close == std::string_view::npos || close < 2 || !comment_only) {
+        throw IniSyntaxError(number, "malformed section header");
+      }
+      current = &document.SectionNamed(line.substr(1, close - 1));
       return;
     }
     if (current == nullptr) throw IniSyntaxError(number, "key line before the first section");

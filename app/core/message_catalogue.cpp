@@ -84,8 +84,9 @@ MessageCatalogue MessageCatalogue::Parse(std::string_view bytes) {
   const uint64_t translations = reader.Read(16);
   const uint64_t hash_size = reader.Read(20);
   const uint64_t hash_offset = reader.Read(24);
+  // The hash table is not used here, but a catalogue that claims one must hold it.
   if (originals + count * 8 > bytes.size() || translations + count * 8 > bytes.size() ||
-      hash_offset + hash_size * 4 > bytes.size()) {
+      (hash_size != 0 && hash_offset + hash_size * 4 > bytes.size())) {
     throw CatalogueError("table beyond the end of the catalogue");
   }
 

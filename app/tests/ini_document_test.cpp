@@ -14,7 +14,7 @@ TEST(IniDocumentTest, WritesBackEverySectionAndKeyButNoComment) {
       "  # an indented comment\n"
       "excludeaffixes : 0\n"
       "\n"
-      "[Extra]\r"
+      "[Extra] ; mine\r"
       "MyKey =  some value with = and ; inside  \r"
       "empty =\n";
   EXPECT_EQ(IniDocument::Parse(text).Serialize(),
@@ -55,6 +55,7 @@ TEST(IniDocumentTest, RefusesLinesThatAreNotIni) {
       {"[Option]\n = en_US\n", 2},     // no key name
       {"[Option\nlang = en_US\n", 1},  // open header
       {"\n\n[]\n", 3},                 // empty section name
+      {"[Option] lang = en_US\n", 1},  // text after the header
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
