@@ -18,7 +18,15 @@ class CatalogueError : public std::runtime_error {
 };
 
 class MessageCatalogue {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+
  public:
+  // English text -> singular translation.
+  using Messages = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+
   // Reads either byte order; every offset and length is checked against the data, so a truncated or
   // damaged file is refused with CatalogueError instead of being read past its end. Messages with
   // a context are left out (nothing here asks for one), as is the header entry.
@@ -31,14 +39,10 @@ class MessageCatalogue {
   // The translation, or the English text itself when there is none.
   std::string Translate(std::string_view english) const;
 
-  size_t size() const { return messages_.size(); }
+  const Messages& messages() const { return messages_; }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
-  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> messages_;
+  Messages messages_;
 };
 
 }  // namespace boravin

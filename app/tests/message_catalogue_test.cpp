@@ -25,7 +25,7 @@ TEST_P(ByteOrderTest, TranslatesPlainAndPluralMessagesOnly) {
   EXPECT_EQ(catalogue.Translate("Confirm quit"), "Confirm quit");
   EXPECT_EQ(catalogue.Translate("Untranslated"), "Untranslated");
   EXPECT_EQ(catalogue.Translate(""), "");
-  EXPECT_EQ(catalogue.size(), 4u);
+  EXPECT_EQ(catalogue.messages().size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, ByteOrderTest, ::testing::Values("sample-le.mo", "sample-be.mo"));
