@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
-    const boravin::MessageCatalogue catalogue = boravin::MessageCatalogue::Parse(bytes);
+    const boravin::MessageCatalogue catalogue = boravin::MessageCatalogue::Parse(std::string(bytes));
     (void)catalogue.Translate("Warning");
     (void)catalogue.Translate("");
   } catch (const boravin::CatalogueError&) {

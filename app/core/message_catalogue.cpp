@@ -75,7 +75,10 @@ void CheckCharset(std::string_view header) {
 
 }  // namespace
 
-MessageCatalogue MessageCatalogue::Parse(std::string_view bytes) {
+MessageCatalogue MessageCatalogue::Parse(std::string owned) {
+  MessageCatalogue catalogue;
+  catalogue.bytes_ = std::make_unique<const std::string>(std::move(owned));
+  const std::string_view bytes = *catalogue.bytes_;
   const WordReader reader(bytes);
   const uint32_t major_revision = reader.Read(4) >> 16;
   if (major_revision > 1) throw CatalogueError("unknown catalogue revision");
@@ -90,7 +93,6 @@ MessageCatalogue MessageCatalogue::Parse(std::string_view bytes) {
     throw CatalogueError("table beyond the end of the catalogue");
   }
 
-  MessageCatalogue catalogue;
   for (uint64_t i = 0; i < count; ++i) {
     const std::string_view original = reader.String(originals, i);
     const std::string_view translation = Singular(reader.String(translations, i));
@@ -99,16 +101,16 @@ MessageCatalogue MessageCatalogue::Parse(std::string_view bytes) {
       continue;
     }
     if (original.find('\x04') != std::string_view::npos || translation.empty()) continue;
-    catalogue.messages_.try_emplace(std::string(Singular(original)), translation);
+    catalogue.messages_.try_emplace(Singular(original), translation);
   }
   return catalogue;
 }
 
 MessageCatalogue MessageCatalogue::ReadFile(const std::filesystem::path& path) {
-  const std::optional<std::string> bytes = ReadWholeFileOrNothing(path);
+  std::optional<std::string> bytes = ReadWholeFileOrNothing(path);
   if (!bytes) throw CatalogueError("cannot read the catalogue " + path.string());
   try {
-    return Parse(*bytes);
+    return Parse(std::move(*bytes));
   } catch (const CatalogueError& error) {
     throw CatalogueError(path.string() + ": " + error.what());
   }
@@ -117,7 +119,7 @@ MessageCatalogue MessageCatalogue::ReadFile(const std::filesystem::path& path) {
 std::optional<std::string_view> MessageCatalogue::Find(std::string_view english) const {
   const auto it = messages_.find(english);
   if (it == messages_.end()) return std::nullopt;
-  return std::string_view(it->second);
+  return it->second;
 }
 
 std::string MessageCatalogue::Translate(std::string_view english) const {

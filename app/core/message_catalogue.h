@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,19 +19,14 @@ class CatalogueError : public std::runtime_error {
 };
 
 class MessageCatalogue {
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
-
  public:
-  // English text -> singular translation.
-  using Messages = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+  // English text -> singular translation, both viewing the catalogue's own bytes.
+  using Messages = std::unordered_map<std::string_view, std::string_view>;
 
   // Reads either byte order; every offset and length is checked against the data, so a truncated or
   // damaged file is refused with CatalogueError instead of being read past its end. Messages with
   // a context are left out (nothing here asks for one), as is the header entry.
-  static MessageCatalogue Parse(std::string_view bytes);
+  static MessageCatalogue Parse(std::string bytes);
   static MessageCatalogue ReadFile(const std::filesystem::path& path);
 
   // The singular translation of the English text, or nothing when the catalogue has none.
@@ -42,6 +38,9 @@ class MessageCatalogue {
   const Messages& messages() const { return messages_; }
 
  private:
+  // The texts stay in the file's bytes, so memory never grows beyond the file however its
+  // entries overlap; the bytes live on the heap and do not move with the catalogue.
+  std::unique_ptr<const std::string> bytes_;
   Messages messages_;
 };
 
