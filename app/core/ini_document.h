@@ -26,10 +26,10 @@ class IniSyntaxError : public std::runtime_error {
 // they were. Comment lines are dropped.
 class IniDocument {
  public:
-  // Accepts "[name]" headers (a comment may follow), "key = value" or "key: value" lines (white space around both parts is
-  // dropped), blank lines and whole-line comments starting with "#" or ";"; any line end; a leading
-  // UTF-8 byte-order mark. A repeated section continues the first one; a repeated key takes the
-  // later value in the earlier place. Throws IniSyntaxError for anything else.
+  // Accepts "[name]" headers (a comment may follow), "key = value" or "key: value" lines (white space around both parts
+  // is dropped), blank lines and whole-line comments starting with "#" or ";"; any line end; a leading UTF-8 byte-order
+  // mark. A repeated section continues the first one; a repeated key takes the later value in the earlier place. Throws
+  // IniSyntaxError for anything else.
   static IniDocument Parse(std::string_view text);
 
   // Each section as "[name]", its keys as "key = value", then an empty line; lines end in "\n".
