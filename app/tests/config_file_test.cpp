@@ -2,6 +2,10 @@
 #include "app/core/config_file.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include "app/core/startup_options.h"
 #include "app/tests/temporary_folder.h"
@@ -30,6 +34,42 @@ TEST(ConfigLocationTest, FollowsThePlatformBranch) {
 
   EXPECT_THROW(ConfigFilePath(PlatformEnvironment{true, "C:\\Users\\ana", std::nullopt}), ConfigError);
   EXPECT_THROW(ConfigFilePath(PlatformEnvironment{false, "", std::nullopt}), ConfigError);
+}
+
+// Restores a variable of the process environment when the test ends.
+class ScopedVariable {
+ public:
+  explicit ScopedVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~ScopedVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(ConfigLocationTest, ReadsTheFoldersFromTheProcess) {
+  const ScopedVariable home("HOME"), app_data("APPDATA");
+  setenv("HOME", "/home/test-user", 1);
+  setenv("APPDATA", "/roaming", 1);
+  PlatformEnvironment environment = PlatformEnvironment::Current();
+  EXPECT_FALSE(environment.isWindows);
+  EXPECT_EQ(environment.home, "/home/test-user");
+  EXPECT_EQ(environment.appData, "/roaming");
+
+  // Without HOME the user's home folder still comes from the system, never from another variable.
+  unsetenv("HOME");
+  unsetenv("APPDATA");
+  environment = PlatformEnvironment::Current();
+  EXPECT_FALSE(environment.home.empty());
+  EXPECT_EQ(environment.appData, std::nullopt);
 }
 
 class ConfigFileTest : public ::testing::Test {
