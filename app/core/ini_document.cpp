@@ -112,8 +112,6 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   Store(SectionNamed(section), key, value);
 }
 
-void IniDocument::AddSection(std::string_view section) { SectionNamed(section); }
-
 IniDocument::Section& IniDocument::SectionNamed(std::string_view name) {
   const auto [it, added] = section_index_.try_emplace(std::string(name), sections_.size());
   if (added) sections_.push_back(Section{std::string(name), {}, {}});

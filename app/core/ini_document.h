@@ -42,9 +42,6 @@ class IniDocument {
   // Throws std::invalid_argument for a name or value that would not read back as itself.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  // Appends an empty section when there is none of that name.
-  void AddSection(std::string_view section);
-
  private:
   struct Entry {
     std::string key;

@@ -3,10 +3,6 @@
 
 namespace boravin {
 
-std::string TranslationLanguage::Translate(std::string_view english) const {
-  return engine ? engine->Translate(english) : std::string(english);
-}
-
 std::string TranslationLanguage::InterfaceFont(bool isWindows) const {
   if (!font.empty()) return font;
   return isWindows ? "Segoe UI 12" : "Ubuntu 12";

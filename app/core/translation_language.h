@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "app/core/message_catalogue.h"
 
@@ -15,9 +14,6 @@ struct TranslationLanguage {
   std::string font;       // Pango font name; empty for the platform's default interface font
   std::string direction;  // exactly "RTL" for right to left; anything else is left to right
   std::shared_ptr<const MessageCatalogue> engine;  // empty when no catalogue was found
-
-  // The language's text for the English one; the English text when there is no translation.
-  std::string Translate(std::string_view english) const;
 
   bool IsRightToLeft() const { return direction == "RTL"; }
 
