@@ -1,11 +1,7 @@
 // Reading text files and cutting them into lines.
 #include "analysis/core/text_lines.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 
 namespace boravin {
 
@@ -57,34 +53,6 @@ size_t LineEndLength(std::string_view line) {
   if (n >= 3 && LineEndAt(line, n - 3) == 3) return 3;
   if (n >= 2 && LineEndAt(line, n - 2) == 2) return 2;
   return LineEndAt(line, n - 1) == 1 ? 1 : 0;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  std::optional<std::string> bytes;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    std::string content;
-    content.resize(static_cast<size_t>(info.st_size));
-    size_t done = 0;
-    bool failed = false;
-    // The file may grow or shrink while it is read: read until its end.
-    while (true) {
-      if (done == content.size()) content.resize(content.size() + 65536);
-      const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    if (!failed) {
-      content.resize(done);
-      bytes = std::move(content);
-    }
-  }
-  ::close(fd);
-  return bytes;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

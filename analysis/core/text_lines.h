@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +20,6 @@ std::vector<std::string_view> SplitLinesKeepEnds(std::string_view text, size_t m
 
 // The length in bytes of the line end that closes a line (0 when it has none).
 size_t LineEndLength(std::string_view line);
-
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Removes one leading byte-order mark.
 std::string_view WithoutByteOrderMark(std::string_view text);

@@ -8,6 +8,7 @@
 #include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
+#include "app/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/user_messages.h"
 #include "app/core/translation.h"

@@ -10,7 +10,7 @@
 #include "analysis/core/word_analysis.h"
 #include "app/core/translation.h"
 #include "analysis/core/text_lines.h"
-#include "project/core/file_writer.h"
+#include "app/core/file_writer.h"
 
 namespace boravin {
 

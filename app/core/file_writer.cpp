@@ -1,5 +1,5 @@
 // Writing a user's file through a temporary file beside it.
-#include "project/core/file_writer.h"
+#include "app/core/file_writer.h"
 
 #include <cerrno>
 #include <cstdio>

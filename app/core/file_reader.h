@@ -1,0 +1,13 @@
+// Reading a whole file into memory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace boravin {
+
+// The whole file, or nothing when it is no regular file or cannot be opened or read to its end,
+// so that a caller never mistakes half a file for all of it.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+}  // namespace boravin
