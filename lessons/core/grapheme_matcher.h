@@ -10,11 +10,6 @@
 
 namespace boravin {
 
-struct U32Hash {
-  using is_transparent = void;
-  size_t operator()(std::u32string_view s) const { return std::hash<std::u32string_view>{}(s); }
-};
-
 class GraphemeMatcher {
  public:
   struct Match {
@@ -33,8 +28,12 @@ class GraphemeMatcher {
   std::optional<Match> MatchAt(std::u32string_view text, size_t pos, size_t end) const;
 
  private:
-  std::unordered_map<std::u32string, Match, U32Hash, std::equal_to<>> graphemes_;
-  std::vector<size_t> lengths_;  // the distinct lengths, longest first
+  struct Candidate {
+    std::u32string codePoints;
+    Match match;
+  };
+  // By first code point; each list longest first.
+  std::unordered_map<char32_t, std::vector<Candidate>> byFirst_;
 };
 
 }  // namespace boravin

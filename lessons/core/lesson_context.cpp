@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "analysis/core/unicode_text.h"
+#include "lessons/core/lowered_text.h"
 
 namespace boravin {
 
@@ -14,7 +15,7 @@ namespace {
 std::u32string SightWordForm(std::string_view word) {
   if (!word.empty() && word.front() == '-') word.remove_prefix(1);
   if (!word.empty() && word.back() == '-') word.remove_suffix(1);
-  return ToU32(ToLowerSimple(word));
+  return LoweredCodePoints(word);
 }
 
 }  // namespace
@@ -44,18 +45,24 @@ LessonContext::LessonContext(const WordAnalysis& state, size_t row) {
     }
   }
 
-  for (size_t i = 0; i < row; ++i)
-    if (const std::string* text = state.lessonTexts.find(order[i])) AddEarlierWords(*text);
+  for (size_t i = 0; i < row; ++i) {
+    if (const std::string* text = state.lessonTexts.find(order[i])) {
+      AppendLoweredCodePoints(earlierText_, *text);
+      earlierText_ += U'\n';
+    }
+  }
+  CollectEarlierWords();
 }
 
-void LessonContext::AddEarlierWords(std::string_view text) {
-  const std::u32string lowered = ToU32(ToLowerSimple(text));
+void LessonContext::CollectEarlierWords() {
+  const std::u32string_view text = earlierText_;
+  earlierWords_.reserve(text.size() / 4);
   size_t pos = 0;
-  while (pos < lowered.size()) {
-    while (pos < lowered.size() && IsBreak(lowered[pos])) ++pos;
+  while (pos < text.size()) {
+    while (pos < text.size() && IsBreak(text[pos])) ++pos;
     const size_t start = pos;
-    while (pos < lowered.size() && !IsBreak(lowered[pos])) ++pos;
-    if (pos > start) earlierWords_.emplace(lowered, start, pos - start);
+    while (pos < text.size() && !IsBreak(text[pos])) ++pos;
+    if (pos > start) earlierWords_.insert(text.substr(start, pos - start));
   }
 }
 

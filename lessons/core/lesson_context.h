@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -17,6 +18,8 @@ class LessonContext {
  public:
   // `row` is the index of the lesson in the state's teaching order, which must exist and hold it.
   LessonContext(const WordAnalysis& state, size_t row);
+  LessonContext(const LessonContext&) = delete;  // the earlier words point into earlierText_
+  LessonContext& operator=(const LessonContext&) = delete;
 
   const GraphemeMatcher& Graphemes() const { return graphemes_; }
   // The word-breaking code points, plus line feed and carriage return.
@@ -26,14 +29,18 @@ class LessonContext {
   bool IsEarlierWord(std::u32string_view word) const { return earlierWords_.find(word) != earlierWords_.end(); }
 
  private:
-  using WordSet = std::unordered_set<std::u32string, U32Hash, std::equal_to<>>;
+  struct U32Hash {
+    using is_transparent = void;
+    size_t operator()(std::u32string_view s) const { return std::hash<std::u32string_view>{}(s); }
+  };
 
-  void AddEarlierWords(std::string_view text);
+  void CollectEarlierWords();
 
   GraphemeMatcher graphemes_;
   CodePointSet breaks_;
-  WordSet sightWords_;
-  WordSet earlierWords_;
+  std::unordered_set<std::u32string, U32Hash, std::equal_to<>> sightWords_;
+  std::u32string earlierText_;  // the earlier lessons' texts, lower-cased, each ended by a line feed
+  std::unordered_set<std::u32string_view, U32Hash> earlierWords_;
 };
 
 }  // namespace boravin

@@ -2,10 +2,12 @@
 // circles that let a diacritic take a colour of its own.
 #include "lessons/core/mark_untaught.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "analysis/core/unicode_text.h"
 #include "lessons/core/lesson_context.h"
+#include "lessons/core/lowered_text.h"
 
 namespace boravin {
 
@@ -143,21 +145,16 @@ void InsertCircles(const std::vector<NotedCircle>& noted, std::vector<bool>& unt
 Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std::optional<size_t> selectedRow,
                      std::string_view filterText) {
   Marking marking;
-  const std::string lowered = ToLowerSimple(editorText);
-  if (!IsNFD(lowered)) {
-    marking.writeBack = ToNFD(lowered);
+  const std::u32string lowered = LoweredCodePoints(editorText);
+  const std::string loweredUtf8 = ToUtf8(lowered);
+  if (!IsNFD(loweredUtf8)) {
+    marking.writeBack = ToNFD(loweredUtf8);
     return marking;
   }
 
-  std::u32string text;
-  text.reserve(lowered.size());
-  for (size_t i = 0; i < lowered.size();) {
-    const char32_t c = DecodeAt(lowered, i);
-    if (c == kDottedCircle)
-      marking.circlesRemoved = true;
-    else
-      text += c;
-  }
+  std::u32string text = lowered;
+  text.erase(std::remove(text.begin(), text.end(), kDottedCircle), text.end());
+  marking.circlesRemoved = text.size() != lowered.size();
 
   if (!selectedRow || !state.teachingOrder || *selectedRow >= state.teachingOrder->size()) {
     marking.untaught = text.empty() ? std::vector<CodePointRange>{} : std::vector<CodePointRange>{{0, text.size()}};
@@ -178,7 +175,7 @@ Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std
 
   MarkingPass pass(context, text);
   std::vector<bool> filter(text.size());
-  pass.MarkFilter(ToU32(ToLowerSimple(StripWhiteSpace(filterText))), filter);
+  pass.MarkFilter(LoweredCodePoints(StripWhiteSpace(filterText)), filter);
   pass.ScanChunks();
 
   std::vector<bool> untaught = pass.Untaught();
