@@ -33,6 +33,16 @@ std::vector<CodePointRange> Runs(const std::vector<bool>& marked) {
   return runs;
 }
 
+// Every occurrence of the filter text, searched on after the end of the one before, so they
+// never overlap; they may span word breaks.
+std::vector<bool> FilterMarks(std::u32string_view text, std::u32string_view needle) {
+  std::vector<bool> filter(text.size());
+  if (needle.empty()) return filter;
+  for (size_t at = text.find(needle); at != std::u32string_view::npos; at = text.find(needle, at + needle.size()))
+    for (size_t i = at; i < at + needle.size(); ++i) filter[i] = true;
+  return filter;
+}
+
 // The open section of the scan: from `start`, taught or not. Closing it writes its state over
 // the positions it covered.
 class Sections {
@@ -57,12 +67,6 @@ class MarkingPass {
  public:
   MarkingPass(const LessonContext& context, std::u32string_view text)
       : context_(context), text_(text), untaught_(text.size()), newWord_(text.size()), sections_(untaught_) {}
-
-  void MarkFilter(std::u32string_view needle, std::vector<bool>& filter) const {
-    if (needle.empty()) return;
-    for (size_t at = text_.find(needle); at != std::u32string_view::npos; at = text_.find(needle, at + needle.size()))
-      for (size_t i = at; i < at + needle.size(); ++i) filter[i] = true;
-  }
 
   void ScanChunks() {
     size_t pos = 0;
@@ -161,7 +165,6 @@ Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std
     return marking;
   }
 
-  const LessonContext context(state, *selectedRow);
   marking.newWord.emplace();
   marking.filter.emplace();
   if (marking.circlesRemoved) {
@@ -173,9 +176,9 @@ Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std
     }
   }
 
+  const LessonContext context(state, *selectedRow);
+  std::vector<bool> filter = FilterMarks(text, LoweredCodePoints(StripWhiteSpace(filterText)));
   MarkingPass pass(context, text);
-  std::vector<bool> filter(text.size());
-  pass.MarkFilter(LoweredCodePoints(StripWhiteSpace(filterText)), filter);
   pass.ScanChunks();
 
   std::vector<bool> untaught = pass.Untaught();
