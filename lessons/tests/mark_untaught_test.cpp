@@ -99,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"UnmatchedAccentOnTaughtLetterStaysBlack", {kA, kE + kAcute}, 0, "a\u0300", {}},
         SectionCase{"GraphemeAcrossABreakDoesNotMatch", {kN, kA, "n'"}, 1, "n'a", {}, {"'"}},
         SectionCase{"NoGraphemesMakeEveryLetterRed", {1}, 0, "ab ki", {{0, 2}}},
-        SectionCase{"EmptyText", {kA}, 0, "", {}}),
+        SectionCase{"EmptyText", {kA}, 0, "", {}},
+        // Entries no calculation makes, as a damaged project could hold them.
+        SectionCase{"EmptyGraphemeIsIgnored", {std::string(), kA}, 1, "ab", {{1, 2}}},
+        SectionCase{"LessonNumberWithoutWordsTeachesNone", {kA, 5, 0}, 2, "ki a", {{0, 2}}}),
     CaseName);
 
 TEST(MarkUntaughtTest, NewWordsAreThoseOfNoEarlierLessonText) {
