@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "analysis/core/markup.h"
-#include "analysis/core/text_lines.h"
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "app/core/translation.h"
+#include "analysis/core/text_lines.h"
 #include "project/core/file_writer.h"
 
 namespace boravin {
