@@ -9,6 +9,10 @@
 #include "analysis/core/word_breaks.h"
 #include "app/core/translation.h"
 #include "project/core/exports.h"
+#include "project/core/file_writer.h"
+#include "project/core/project_codec.h"
+#include "project/core/project_commands.h"
+#include "project/core/project_error.h"
 
 namespace boravin::cli {
 
@@ -55,8 +59,6 @@ void CliSfmDialog::Run(const std::string&) {
 
 void RefuseUnavailableOptions(const Request& request) {
   std::vector<std::string> refused;
-  if (request.project) refused.push_back("--project");
-  if (request.save) refused.push_back("--save");
   for (const Input& input : request.inputs)
     if (input.kind == Input::Kind::kLexicon) refused.push_back("--lexicon");
   if (request.writingSystem) refused.push_back("--writing-system");
@@ -73,15 +75,47 @@ void RefuseUnavailableOptions(const Request& request) {
   if (!refused.empty()) throw UsageError(refused.front() + " is not available in this version of boravin-cli");
 }
 
-Session::Session(const Request& request) : request_(request), sfmDialog_(request) {}
+// The vernacular font of a new run on Linux; without a window it only travels with the project.
+constexpr const char* kDefaultFontName = "Ubuntu 14";
+
+Session::Session(const Request& request)
+    : request_(request), sfmDialog_(request), options_{kDefaultFontName, true, true} {}
 
 void Session::Run() {
+  if (request_.save) CheckSaveName();
+  if (request_.project) OpenProject();
   if (request_.separateDiacritics && !state_.separateCombDiacritics) SetSeparateCombiningDiacritics(state_, true);
   ReadInputs();
   ApplyWordBreaks();
   ApplyAffixes();
   const std::vector<PendingWrite> writes = ComputeOutputs();
   for (const PendingWrite& pending : writes) Write(pending);
+}
+
+// As Save As would refuse the name, before any work is done.
+void Session::CheckSaveName() const {
+  if (RefusedSaveAsName(*request_.save)) throw Failure("--save: " + SaveAsExtensionText());
+  ProjectLocation location("");
+  location.Remember(*request_.save);
+  if (!IsValidProjectName(location.ProjectName())) throw Failure("--save: " + Tr("Invalid file name."));
+}
+
+// As Open does: the project's state replaces the new one, then its font and radio choices are
+// applied with both change flags kept as the file had them.
+void Session::OpenProject() {
+  ProjectLocation location("");
+  try {
+    LoadedProject loaded = LoadProject(*request_.project, location, messages_);
+    state_ = std::move(loaded.state);
+    options_ = std::move(loaded.options);
+  } catch (const ProjectFileError& e) {
+    throw Failure(e.what());
+  }
+  const bool dataChanged = state_.dataChanged;
+  const bool teachingOrderChanged = state_.teachingOrderChanged;
+  state_.ProcessAffixes();  // applying the font rebuilds the markup
+  state_.dataChanged = dataChanged;
+  state_.teachingOrderChanged = teachingOrderChanged;
 }
 
 void Session::ReadInputs() {
@@ -127,6 +161,13 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
       case Output::Kind::kWordList:
         writes.push_back({output.path, GetWordListText(state_), true});
         break;
+      case Output::Kind::kSave:
+        try {
+          writes.push_back({output.path, EncodeProject(state_, options_), false, true});
+        } catch (const ProjectFileError& e) {
+          throw Failure(e.what());
+        }
+        break;
       case Output::Kind::kTeachingOrder:
       case Output::Kind::kPhrases:
       case Output::Kind::kMark:
@@ -137,6 +178,12 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
 }
 
 void Session::Write(const PendingWrite& pending) {
+  if (pending.project) {
+    std::string reason;
+    if (!WriteFileAtomically(pending.path, pending.text, &reason))
+      throw Failure(Tr("Error writing project: ") + reason);
+    return;
+  }
   if (pending.path != "-") {
     if (!WriteFile(pending.path, pending.text, state_.containsNFC, state_.containsNFD, messages_))
       throw Failure("could not write " + pending.path);
