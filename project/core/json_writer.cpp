@@ -12,9 +12,14 @@ void JsonWriter::Separate() {
     afterKey_ = false;
     return;
   }
-  if (firstInLevel_.empty()) return;
-  if (!firstInLevel_.back()) out_ += ',';
-  firstInLevel_.back() = false;
+  if (!firstInLevel_.empty()) {
+    if (!firstInLevel_.back()) out_ += ',';
+    firstInLevel_.back() = false;
+  }
+  if (lineBreakPending_) {
+    out_ += '\n';
+    lineBreakPending_ = false;
+  }
 }
 
 void JsonWriter::Open(char bracket) {

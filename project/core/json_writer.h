@@ -21,8 +21,8 @@ class JsonWriter {
   void Integer(int64_t value);
   void Bool(bool value);
   void Null();
-  // A line feed before the next value, to keep large files readable line by line.
-  void LineBreak() { out_ += '\n'; }
+  // A line feed before the next value (after its comma), to keep large files readable.
+  void LineBreak() { lineBreakPending_ = true; }
 
   const std::string& Text() const { return out_; }
   std::string TakeText() { return std::move(out_); }
@@ -35,6 +35,7 @@ class JsonWriter {
   std::string out_;
   std::vector<bool> firstInLevel_;  // per open array or object: no value written yet
   bool afterKey_ = false;
+  bool lineBreakPending_ = false;
 };
 
 }  // namespace boravin

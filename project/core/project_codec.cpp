@@ -306,8 +306,7 @@ std::string EncodeProject(const WordAnalysis& state, const ProjectOptions& optio
     w.Bool(options.countEachWord);
     w.EndArray();
     w.EndArray();
-    w.LineBreak();
-    return w.TakeText();
+    return w.TakeText() + "\n";
   } catch (const std::invalid_argument& e) {
     throw ProjectFileError(Tr("Error writing project: ") + e.what());
   }
