@@ -34,7 +34,7 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-tests fuzz
 
 bench: build
-	$(BUILD)/bench/boravin-bench
+	for b in $(BUILD)/bench/boravin-bench*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -141,16 +141,22 @@ char32_t JsonReader::ReadHexQuad() {
 
 std::string JsonReader::ReadString() {
   Expect(Kind::kString, KindName(Kind::kString));
-  const size_t start = ++pos_;
+  ++pos_;
   std::string out;
   for (;;) {
+    // A run between escapes holds whole characters, so it is checked on its own; ASCII needs no
+    // check.
     size_t run = pos_;
+    unsigned char highBits = 0;
     while (run < text_.size()) {
       const auto byte = static_cast<unsigned char>(text_[run]);
       if (byte == '"' || byte == '\\' || byte < 0x20) break;
+      highBits |= byte;
       ++run;
     }
-    out.append(text_, pos_, run - pos_);
+    const std::string_view raw = text_.substr(pos_, run - pos_);
+    if ((highBits & 0x80) && !IsValidUtf8(raw)) Fail("a string of valid UTF-8");
+    out.append(raw);
     pos_ = run;
     if (pos_ >= text_.size()) Fail("the end of the string");
     const char c = text_[pos_];
@@ -202,10 +208,6 @@ std::string JsonReader::ReadString() {
     }
   }
   ++pos_;
-  if (!IsValidUtf8(out)) {
-    pos_ = start;
-    Fail("a string of valid UTF-8");
-  }
   return out;
 }
 
