@@ -12,7 +12,7 @@
 #include "project/core/file_writer.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
-#include "project/core/project_error.h"
+#include "project/core/project_file_error.h"
 
 namespace boravin::cli {
 

@@ -8,7 +8,7 @@
 
 #include "analysis/core/user_messages.h"
 #include "project/core/project_codec.h"
-#include "project/core/project_error.h"
+#include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"
 
 namespace {

@@ -14,8 +14,9 @@
 
 #include "project/core/json_reader.h"
 #include "project/core/json_writer.h"
-#include "project/core/project_error.h"
 #include "project/core/project_fields.h"
+#include "project/core/project_file_error.h"
+#include "project/core/unknown_project_type.h"
 
 namespace boravin {
 

@@ -10,7 +10,7 @@
 #include "app/core/translation.h"
 #include "project/core/file_writer.h"
 #include "project/core/project_codec.h"
-#include "project/core/project_error.h"
+#include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"
 
 namespace boravin {

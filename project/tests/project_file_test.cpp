@@ -14,7 +14,8 @@
 #include "project/core/exports.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
-#include "project/core/project_error.h"
+#include "project/core/project_file_error.h"
+#include "project/core/unknown_project_type.h"
 
 namespace boravin {
 namespace {
@@ -277,6 +278,7 @@ TEST_F(ProjectFileTest, RefusesWhatIsNotAProject) {
       ADD_FAILURE() << c.what << ": accepted";
     } catch (const ProjectFileError& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << c.what << ": " << e.what();
+      EXPECT_EQ(dynamic_cast<const UnknownProjectType*>(&e) != nullptr, c.message == kNotAProject) << c.what;
       RecordedMessages shown;
       e.ShowTo(shown);
       EXPECT_EQ(shown.shown, std::vector<std::string>{"Error: " + std::string(e.what())});
@@ -325,7 +327,9 @@ TEST_F(ProjectFileTest, VersionTwoLosesThePartOfSpeechAndFilterDataAndCountsAsCh
 TEST_F(ProjectFileTest, VersionThreeWithMixedEncodingRemindsOnEveryLoad) {
   WordAnalysis state;
   state.containsNFC = state.containsNFD = state.userInformedEncodingError = true;
-  const std::string path = WriteBytes("mixed.bvdata", EncodeProject(state, kOptions));
+  std::string bytes = EncodeProject(state, kOptions);
+  bytes.replace(bytes.find("\"dataChanged\":false"), 19, "\"dataChanged\":true");  // as another tool may
+  const std::string path = WriteBytes("mixed.bvdata", bytes);
   ProjectLocation location("/home/user");
   EXPECT_FALSE(LoadProject(path, location, messages_).state.dataChanged);
   LoadProject(path, location, messages_);

@@ -1,4 +1,4 @@
-// The failures of reading and writing project files, each carrying the text the user is shown.
+// A failure of reading or writing a project file, carrying the text the user is shown.
 #pragma once
 
 #include <stdexcept>
@@ -16,12 +16,6 @@ class ProjectFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 
   void ShowTo(MessageSink& messages) const { messages.ShowMessage(Tr("Error"), kIconError, what()); }
-};
-
-// The first value of the file is not a data-model version this program reads.
-class UnknownProjectType : public ProjectFileError {
- public:
-  UnknownProjectType() : ProjectFileError(Tr("This file does not contain valid project data.")) {}
 };
 
 }  // namespace boravin
