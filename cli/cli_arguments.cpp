@@ -56,7 +56,10 @@ const std::map<std::string, OptionSpec, std::less<>>& Options() {
       {"--lexeme-marker", {1, [](Request& r, const std::string& o, const V& v) { SetOnce(r.lexemeMarker, o, v[0]); }}},
       {"--pos-marker", {1, [](Request& r, const std::string& o, const V& v) { SetOnce(r.posMarker, o, v[0]); }}},
       {"--project", {1, [](Request& r, const std::string& o, const V& v) { SetOnce(r.project, o, v[0]); }}},
-      {"--save", {1, [](Request& r, const std::string& o, const V& v) { SetOnce(r.save, o, v[0]); }}},
+      {"--save", {1, [](Request& r, const std::string& o, const V& v) {
+                    SetOnce(r.save, o, v[0]);
+                    r.outputs.push_back({Output::Kind::kSave, v[0], 0});
+                  }}},
       {"--sfm-keep-markers", {0, [](Request& r, const std::string& o, const V&) {
                                 SetSfmAnswer(r, o, Request::SfmAnswer::kKeepMarkers);
                               }}},

@@ -23,14 +23,14 @@ struct Input {
 
 // One output, in command-line order.
 struct Output {
-  enum class Kind { kTeachingOrder, kWordList, kPhrases, kMark } kind;
-  std::string path;         // teaching order, word list ("-" is standard output), mark
+  enum class Kind { kTeachingOrder, kWordList, kPhrases, kMark, kSave } kind;
+  std::string path;         // teaching order, word list ("-" is standard output), mark, project
   int64_t lesson = 0;       // phrases, mark: 1 is the first lesson
 };
 
 struct Request {
   std::optional<std::string> project;
-  std::optional<std::string> save;
+  std::optional<std::string> save;  // also among the outputs, where it stands on the command line
   std::vector<Input> inputs;
   std::optional<std::string> writingSystem;
   std::optional<std::string> lexemeMarker;

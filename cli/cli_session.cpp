@@ -11,6 +11,10 @@
 #include "cli/cli_lexicon_questions.h"
 #include "lexicon_import/core/add_lexicon.h"
 #include "project/core/exports.h"
+#include "app/core/file_writer.h"
+#include "project/core/project_codec.h"
+#include "project/core/project_commands.h"
+#include "project/core/project_file_error.h"
 
 namespace boravin::cli {
 
@@ -43,8 +47,6 @@ void CliSfmDialog::Run(const std::string&) {
 
 void RefuseUnavailableOptions(const Request& request) {
   std::vector<std::string> refused;
-  if (request.project) refused.push_back("--project");
-  if (request.save) refused.push_back("--save");
   if (request.digraphs) refused.push_back("--digraphs");
   if (request.countEachWordOnce) refused.push_back("--count-each-word-once");
   if (request.affixesAsWords) refused.push_back("--affixes-as-words");
@@ -56,15 +58,47 @@ void RefuseUnavailableOptions(const Request& request) {
   if (!refused.empty()) throw UsageError(refused.front() + " is not available in this version of boravin-cli");
 }
 
-Session::Session(const Request& request) : request_(request), sfmDialog_(request) {}
+// The vernacular font of a new run on Linux; without a window it only travels with the project.
+constexpr const char* kDefaultFontName = "Ubuntu 14";
+
+Session::Session(const Request& request)
+    : request_(request), sfmDialog_(request), options_{kDefaultFontName, true, true} {}
 
 void Session::Run() {
+  if (request_.save) CheckSaveName();
+  if (request_.project) OpenProject();
   if (request_.separateDiacritics && !state_.separateCombDiacritics) SetSeparateCombiningDiacritics(state_, true);
   ReadInputs();
   ApplyWordBreaks();
   ApplyAffixes();
   const std::vector<PendingWrite> writes = ComputeOutputs();
   for (const PendingWrite& pending : writes) Write(pending);
+}
+
+// As Save As would refuse the name, before any work is done.
+void Session::CheckSaveName() const {
+  if (RefusedSaveAsName(*request_.save)) throw Failure("--save: " + SaveAsExtensionText());
+  ProjectLocation location("");
+  location.Remember(*request_.save);
+  if (!IsValidProjectName(location.ProjectName())) throw Failure("--save: " + Tr("Invalid file name."));
+}
+
+// As Open does: the project's state replaces the new one, then its font and radio choices are
+// applied with both change flags kept as the file had them.
+void Session::OpenProject() {
+  ProjectLocation location("");
+  try {
+    LoadedProject loaded = LoadProject(*request_.project, location, messages_);
+    state_ = std::move(loaded.state);
+    options_ = std::move(loaded.options);
+  } catch (const ProjectFileError& e) {
+    throw Failure(e.what());
+  }
+  const bool dataChanged = state_.dataChanged;
+  const bool teachingOrderChanged = state_.teachingOrderChanged;
+  state_.ProcessAffixes();  // applying the font rebuilds the markup
+  state_.dataChanged = dataChanged;
+  state_.teachingOrderChanged = teachingOrderChanged;
 }
 
 void Session::ReadInputs() {
@@ -115,6 +149,13 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
       case Output::Kind::kWordList:
         writes.push_back({output.path, GetWordListText(state_), true});
         break;
+      case Output::Kind::kSave:
+        try {
+          writes.push_back({output.path, EncodeProject(state_, options_), false, true});
+        } catch (const ProjectFileError& e) {
+          throw Failure(e.what());
+        }
+        break;
       case Output::Kind::kTeachingOrder:
       case Output::Kind::kPhrases:
       case Output::Kind::kMark:
@@ -125,6 +166,12 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
 }
 
 void Session::Write(const PendingWrite& pending) {
+  if (pending.project) {
+    std::string reason;
+    if (!WriteFileAtomically(pending.path, pending.text, &reason))
+      throw Failure(Tr("Error writing project: ") + reason);
+    return;
+  }
   if (pending.path != "-") {
     if (!WriteFile(pending.path, pending.text, state_.containsNFC, state_.containsNFD, messages_))
       throw Failure("could not write " + pending.path);

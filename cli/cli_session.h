@@ -9,6 +9,7 @@
 #include "analysis/core/word_analysis.h"
 #include "cli/cli_arguments.h"
 #include "cli/stderr_messages.h"
+#include "project/core/project_options.h"
 
 namespace boravin::cli {
 
@@ -38,8 +39,12 @@ class Session {
   struct PendingWrite {
     std::string path;  // "-" for standard output
     std::string text;
-    bool exportFile;  // written with the byte-order mark and the export normalisation
+    bool exportFile;       // written with the byte-order mark and the export normalisation
+    bool project = false;  // a project file: written whole or not at all
   };
+
+  void CheckSaveName() const;
+  void OpenProject();
 
   void ReadInputs();
   void ApplyWordBreaks();
@@ -51,6 +56,8 @@ class Session {
   WordAnalysis state_;
   CliSfmDialog sfmDialog_;
   StderrMessages messages_;
+  // The font and the two radio groups, as the window would hold them; a project sets them.
+  ProjectOptions options_;
 };
 
 // The options of the contract that this build does not offer yet; refused, never ignored.

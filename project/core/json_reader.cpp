@@ -1,0 +1,275 @@
+// Reads strict JSON value by value.
+#include "project/core/json_reader.h"
+
+#include <limits>
+
+#include "analysis/core/unicode_text.h"
+
+namespace boravin {
+
+namespace {
+
+const char* KindName(JsonReader::Kind kind) {
+  switch (kind) {
+    case JsonReader::Kind::kNull:
+      return "null";
+    case JsonReader::Kind::kBool:
+      return "a boolean";
+    case JsonReader::Kind::kNumber:
+      return "a number";
+    case JsonReader::Kind::kString:
+      return "a string";
+    case JsonReader::Kind::kArray:
+      return "a sequence";
+    case JsonReader::Kind::kObject:
+      return "a record";
+  }
+  return "a value";
+}
+
+}  // namespace
+
+void JsonReader::Fail(std::string_view expected) const {
+  if (pos_ >= text_.size()) throw Error("the data ends too early (expected " + std::string(expected) + ")");
+  throw Error("expected " + std::string(expected) + " at byte " + std::to_string(pos_ + 1));
+}
+
+void JsonReader::SkipWhiteSpace() {
+  while (pos_ < text_.size()) {
+    const char c = text_[pos_];
+    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+    ++pos_;
+  }
+}
+
+JsonReader::Kind JsonReader::Peek() {
+  SkipWhiteSpace();
+  if (pos_ < text_.size()) {
+    const char c = text_[pos_];
+    switch (c) {
+      case 'n':
+        return Kind::kNull;
+      case 't':
+      case 'f':
+        return Kind::kBool;
+      case '"':
+        return Kind::kString;
+      case '[':
+        return Kind::kArray;
+      case '{':
+        return Kind::kObject;
+      default:
+        if (c == '-' || (c >= '0' && c <= '9')) return Kind::kNumber;
+    }
+  }
+  Fail("a value");
+}
+
+void JsonReader::Expect(Kind kind, std::string_view name) {
+  SkipWhiteSpace();
+  if (pos_ >= text_.size() || Peek() != kind) Fail(name);
+}
+
+void JsonReader::BeginArray() {
+  Expect(Kind::kArray, KindName(Kind::kArray));
+  ++pos_;
+  firstInLevel_.push_back(true);
+}
+
+void JsonReader::BeginObject() {
+  Expect(Kind::kObject, KindName(Kind::kObject));
+  ++pos_;
+  firstInLevel_.push_back(true);
+}
+
+bool JsonReader::NextInLevel(char closing) {
+  SkipWhiteSpace();
+  const bool first = firstInLevel_.back();
+  firstInLevel_.back() = false;
+  if (pos_ < text_.size() && text_[pos_] == closing) {
+    ++pos_;
+    firstInLevel_.pop_back();
+    return false;
+  }
+  if (!first) {
+    if (pos_ >= text_.size() || text_[pos_] != ',') Fail(closing == ']' ? "\",\" or \"]\"" : "\",\" or \"}\"");
+    ++pos_;
+  }
+  return true;
+}
+
+bool JsonReader::NextElement() { return NextInLevel(']'); }
+
+void JsonReader::RequireElement() {
+  if (!NextElement()) Fail("more values in the sequence");
+}
+
+void JsonReader::RequireArrayEnd() {
+  if (NextElement()) Fail("the end of the sequence");
+}
+
+bool JsonReader::NextMember(std::string& name) {
+  if (!NextInLevel('}')) return false;
+  Expect(Kind::kString, "a member name");
+  name = ReadString();
+  SkipWhiteSpace();
+  if (pos_ >= text_.size() || text_[pos_] != ':') Fail("\":\"");
+  ++pos_;
+  return true;
+}
+
+char32_t JsonReader::ReadHexQuad() {
+  char32_t value = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (pos_ >= text_.size()) Fail("four hexadecimal digits");
+    const char c = text_[pos_];
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      Fail("four hexadecimal digits");
+    }
+    value = value * 16 + static_cast<char32_t>(digit);
+    ++pos_;
+  }
+  return value;
+}
+
+std::string JsonReader::ReadString() {
+  Expect(Kind::kString, KindName(Kind::kString));
+  ++pos_;
+  std::string out;
+  for (;;) {
+    // A run between escapes holds whole characters, so it is checked on its own; ASCII needs no
+    // check.
+    size_t run = pos_;
+    unsigned char highBits = 0;
+    while (run < text_.size()) {
+      const auto byte = static_cast<unsigned char>(text_[run]);
+      if (byte == '"' || byte == '\\' || byte < 0x20) break;
+      highBits |= byte;
+      ++run;
+    }
+    const std::string_view raw = text_.substr(pos_, run - pos_);
+    if ((highBits & 0x80) && !IsValidUtf8(raw)) Fail("a string of valid UTF-8");
+    out.append(raw);
+    pos_ = run;
+    if (pos_ >= text_.size()) Fail("the end of the string");
+    const char c = text_[pos_];
+    if (c == '"') break;
+    if (c != '\\') Fail("an escaped control character");
+    ++pos_;
+    if (pos_ >= text_.size()) Fail("an escape");
+    switch (text_[pos_++]) {
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'u': {
+        char32_t c32 = ReadHexQuad();
+        if (c32 >= 0xDC00 && c32 <= 0xDFFF) Fail("a character, not half of a surrogate pair");
+        if (c32 >= 0xD800 && c32 <= 0xDBFF) {
+          if (text_.substr(pos_, 2) != "\\u") Fail("the second half of a surrogate pair");
+          pos_ += 2;
+          const char32_t low = ReadHexQuad();
+          if (low < 0xDC00 || low > 0xDFFF) Fail("the second half of a surrogate pair");
+          c32 = 0x10000 + ((c32 - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, c32);
+        break;
+      }
+      default:
+        --pos_;
+        Fail("a valid escape");
+    }
+  }
+  ++pos_;
+  return out;
+}
+
+int64_t JsonReader::ReadInteger() {
+  Expect(Kind::kNumber, "an integer");
+  const size_t start = pos_;
+  const bool negative = text_[pos_] == '-';
+  if (negative) ++pos_;
+  const size_t digitsStart = pos_;
+  while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+  const size_t digits = pos_ - digitsStart;
+  if (digits == 0 || (digits > 1 && text_[digitsStart] == '0')) {
+    pos_ = start;
+    Fail("an integer");
+  }
+  if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E')) {
+    pos_ = start;
+    Fail("an integer, not a fraction");
+  }
+  // Accumulated as a negative number, so the most negative value fits too.
+  int64_t value = 0;
+  for (size_t i = digitsStart; i < pos_; ++i) {
+    const int digit = text_[i] - '0';
+    if (value < (std::numeric_limits<int64_t>::min() + digit) / 10) {
+      pos_ = start;
+      Fail("an integer within range");
+    }
+    value = value * 10 - digit;
+  }
+  if (!negative) {
+    if (value == std::numeric_limits<int64_t>::min()) {
+      pos_ = start;
+      Fail("an integer within range");
+    }
+    value = -value;
+  }
+  return value;
+}
+
+void JsonReader::ExpectLiteral(std::string_view literal) {
+  if (text_.substr(pos_, literal.size()) != literal) Fail(std::string("\"") + std::string(literal) + "\"");
+  pos_ += literal.size();
+}
+
+bool JsonReader::ReadBool() {
+  Expect(Kind::kBool, KindName(Kind::kBool));
+  if (text_[pos_] == 't') {
+    ExpectLiteral("true");
+    return true;
+  }
+  ExpectLiteral("false");
+  return false;
+}
+
+void JsonReader::ReadNull() {
+  Expect(Kind::kNull, KindName(Kind::kNull));
+  ExpectLiteral("null");
+}
+
+void JsonReader::ExpectEnd() {
+  SkipWhiteSpace();
+  if (pos_ != text_.size()) Fail("the end of the data");
+}
+
+}  // namespace boravin

@@ -1,0 +1,333 @@
+// Encodes and decodes project files as JSON, by the kinds of the state's fields.
+#include "project/core/project_codec.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "project/core/json_reader.h"
+#include "project/core/json_writer.h"
+#include "project/core/project_fields.h"
+#include "project/core/project_file_error.h"
+#include "project/core/unknown_project_type.h"
+
+namespace boravin {
+
+namespace {
+
+// Every overload is declared before the templates that use them on their elements.
+void Put(JsonWriter& w, const std::string& value);
+void Put(JsonWriter& w, int value);
+void Put(JsonWriter& w, bool value);
+void Put(JsonWriter& w, const LessonKey& key);
+void Put(JsonWriter& w, const WordRecord& record);
+void Put(JsonWriter& w, const std::set<std::string>& set);
+template <typename T>
+void Put(JsonWriter& w, const std::vector<T>& sequence);
+template <typename T, size_t N>
+void Put(JsonWriter& w, const std::array<T, N>& sequence);
+template <typename K, typename V>
+void Put(JsonWriter& w, const OrderedMap<K, V>& map);
+template <typename T>
+void Put(JsonWriter& w, const std::optional<T>& value);
+
+void Put(JsonWriter& w, const std::string& value) { w.String(value); }
+void Put(JsonWriter& w, int value) { w.Integer(value); }
+void Put(JsonWriter& w, bool value) { w.Bool(value); }
+
+void Put(JsonWriter& w, const LessonKey& key) {
+  if (const int* number = std::get_if<int>(&key)) {
+    w.Integer(*number);
+  } else {
+    w.String(std::get<std::string>(key));
+  }
+}
+
+void Put(JsonWriter& w, const WordRecord& record) {
+  w.BeginArray();
+  w.Integer(record.count);
+  w.Bool(record.manual);
+  w.Bool(record.exclude);
+  w.String(record.affixForm);
+  w.String(record.markupForm);
+  w.EndArray();
+}
+
+void Put(JsonWriter& w, const std::set<std::string>& set) {
+  w.BeginArray();
+  for (const std::string& value : set) w.String(value);
+  w.EndArray();
+}
+
+template <typename T>
+void Put(JsonWriter& w, const std::vector<T>& sequence) {
+  w.BeginArray();
+  for (const T& value : sequence) Put(w, value);
+  w.EndArray();
+}
+
+template <typename T, size_t N>
+void Put(JsonWriter& w, const std::array<T, N>& sequence) {
+  w.BeginArray();
+  for (const T& value : sequence) Put(w, value);
+  w.EndArray();
+}
+
+// A map is a sequence of [key, value] pairs in the map's order, so every reader keeps the order
+// and the kinds of the keys.
+template <typename K, typename V>
+void Put(JsonWriter& w, const OrderedMap<K, V>& map) {
+  w.BeginArray();
+  for (const auto& [key, value] : map) {
+    w.BeginArray();
+    Put(w, key);
+    Put(w, value);
+    w.EndArray();
+  }
+  w.EndArray();
+}
+
+template <typename T>
+void Put(JsonWriter& w, const std::optional<T>& value) {
+  if (value) {
+    Put(w, *value);
+  } else {
+    w.Null();
+  }
+}
+
+template <typename T>
+bool IsAbsent(const T&) {
+  return false;
+}
+template <typename T>
+bool IsAbsent(const std::optional<T>& value) {
+  return !value;
+}
+
+void Get(JsonReader& r, std::string& out);
+void Get(JsonReader& r, int& out);
+void Get(JsonReader& r, bool& out);
+void Get(JsonReader& r, LessonKey& out);
+void Get(JsonReader& r, WordRecord& out);
+void Get(JsonReader& r, std::set<std::string>& out);
+template <typename T>
+void Get(JsonReader& r, std::vector<T>& out);
+template <typename T, size_t N>
+void Get(JsonReader& r, std::array<T, N>& out);
+template <typename K, typename V>
+void Get(JsonReader& r, OrderedMap<K, V>& out);
+template <typename T>
+void Get(JsonReader& r, std::optional<T>& out);
+
+void Get(JsonReader& r, std::string& out) { out = r.ReadString(); }
+
+void Get(JsonReader& r, int& out) {
+  const int64_t value = r.ReadInteger();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    throw JsonReader::Error("an integer is out of range: " + std::to_string(value));
+  out = static_cast<int>(value);
+}
+
+void Get(JsonReader& r, bool& out) { out = r.ReadBool(); }
+
+void Get(JsonReader& r, LessonKey& out) {
+  if (r.Peek() == JsonReader::Kind::kString) {
+    out = r.ReadString();
+    return;
+  }
+  if (r.Peek() != JsonReader::Kind::kNumber) r.Fail("a lesson key (a string or an integer)");
+  int number = 0;
+  Get(r, number);
+  out = number;
+}
+
+void Get(JsonReader& r, WordRecord& out) {
+  r.BeginArray();
+  r.RequireElement();
+  Get(r, out.count);
+  r.RequireElement();
+  Get(r, out.manual);
+  r.RequireElement();
+  Get(r, out.exclude);
+  r.RequireElement();
+  Get(r, out.affixForm);
+  r.RequireElement();
+  Get(r, out.markupForm);
+  r.RequireArrayEnd();
+}
+
+void Get(JsonReader& r, std::set<std::string>& out) {
+  out.clear();
+  r.BeginArray();
+  while (r.NextElement())
+    if (!out.insert(r.ReadString()).second) r.Fail("no repeated value in a set");
+}
+
+template <typename T>
+void Get(JsonReader& r, std::vector<T>& out) {
+  out.clear();
+  r.BeginArray();
+  while (r.NextElement()) Get(r, out.emplace_back());
+}
+
+template <typename T, size_t N>
+void Get(JsonReader& r, std::array<T, N>& out) {
+  r.BeginArray();
+  for (T& value : out) {
+    r.RequireElement();
+    Get(r, value);
+  }
+  r.RequireArrayEnd();
+}
+
+template <typename K, typename V>
+void Get(JsonReader& r, OrderedMap<K, V>& out) {
+  out.clear();
+  r.BeginArray();
+  while (r.NextElement()) {
+    r.BeginArray();
+    r.RequireElement();
+    K key{};
+    Get(r, key);
+    r.RequireElement();
+    V value{};
+    Get(r, value);
+    r.RequireArrayEnd();
+    if (!out.try_emplace(key, std::move(value)).second) r.Fail("no repeated key in a map");
+  }
+}
+
+template <typename T>
+void Get(JsonReader& r, std::optional<T>& out) {
+  if (r.Peek() == JsonReader::Kind::kNull) {
+    r.ReadNull();
+    out.reset();
+    return;
+  }
+  T value{};
+  Get(r, value);
+  out = std::move(value);
+}
+
+// Values that other operations index by: a file must not make them point nowhere.
+void CheckConsistency(const WordAnalysis& state) {
+  if (state.fileNames.size() != state.fileLines.size())
+    throw JsonReader::Error("the stored texts and their file names differ in number");
+  if (!state.teachingOrder) return;
+  const size_t lessons = state.sightWords ? state.sightWords->size() : 0;
+  for (const LessonKey& entry : *state.teachingOrder) {
+    const int* number = std::get_if<int>(&entry);
+    if (number && (*number < 1 || static_cast<size_t>(*number) > lessons))
+      throw JsonReader::Error("the teaching order names sight-word lesson " + std::to_string(*number) +
+                              ", which does not exist");
+  }
+}
+
+void GetState(JsonReader& r, WordAnalysis& state) {
+  std::unordered_map<std::string_view, std::function<void(JsonReader&)>> fields;
+  VisitProjectFields(state, [&](std::string_view name, auto& field, FieldPresence) {
+    fields.emplace(name, [&field](JsonReader& reader) { Get(reader, field); });
+  });
+  std::unordered_set<std::string> seen;
+  std::string name;
+  r.BeginObject();
+  while (r.NextMember(name)) {
+    const auto field = fields.find(name);
+    if (field == fields.end()) r.Fail("a field of the analysis state, not \"" + name + "\"");
+    if (!seen.insert(name).second) r.Fail("each field once, not \"" + name + "\" again");
+    field->second(r);
+  }
+  CheckConsistency(state);
+}
+
+void GetOptions(JsonReader& r, ProjectOptions& options) {
+  r.BeginArray();
+  r.RequireElement();
+  options.fontName = r.ReadString();
+  r.RequireElement();
+  options.affixesExcluded = r.ReadBool();
+  r.RequireElement();
+  options.countEachWord = r.ReadBool();
+  r.RequireArrayEnd();
+}
+
+// Value 1 decides whether the file is a project at all, before anything else is read.
+int ReadVersion(JsonReader& r) {
+  try {
+    if (r.Peek() != JsonReader::Kind::kArray) throw UnknownProjectType();
+    r.BeginArray();
+    if (!r.NextElement() || r.Peek() != JsonReader::Kind::kNumber) throw UnknownProjectType();
+  } catch (const JsonReader::Error& e) {
+    throw ProjectFileError(Tr("Error reading project: ") + e.what());
+  }
+  int64_t version = 0;
+  try {
+    version = r.ReadInteger();
+  } catch (const JsonReader::Error&) {
+    throw UnknownProjectType();
+  }
+  if (version < 1 || version > kDataModelVersion) throw UnknownProjectType();
+  return static_cast<int>(version);
+}
+
+}  // namespace
+
+std::string EncodeProject(const WordAnalysis& state, const ProjectOptions& options) {
+  try {
+    JsonWriter w;
+    w.BeginArray();
+    w.Integer(kDataModelVersion);
+    w.LineBreak();
+    w.BeginObject();
+    VisitProjectFields(state, [&](std::string_view name, const auto& field, FieldPresence presence) {
+      if (presence == FieldPresence::kAdded && IsAbsent(field)) return;
+      w.LineBreak();
+      w.Key(name);
+      if (name == "selectedGrapheme") {
+        w.Null();
+      } else if (name == "dataChanged") {
+        w.Bool(false);
+      } else {
+        Put(w, field);
+      }
+    });
+    w.EndObject();
+    w.LineBreak();
+    w.BeginArray();
+    w.String(options.fontName);
+    w.Bool(options.affixesExcluded);
+    w.Bool(options.countEachWord);
+    w.EndArray();
+    w.EndArray();
+    return w.TakeText() + "\n";
+  } catch (const std::invalid_argument& e) {
+    throw ProjectFileError(Tr("Error writing project: ") + e.what());
+  }
+}
+
+ProjectContents DecodeProject(std::string_view bytes) {
+  JsonReader r(bytes);
+  ProjectContents contents;
+  contents.version = ReadVersion(r);
+  try {
+    r.RequireElement();
+    GetState(r, contents.state);
+    r.RequireElement();
+    GetOptions(r, contents.options);
+    r.RequireArrayEnd();
+    r.ExpectEnd();
+  } catch (const JsonReader::Error& e) {
+    throw ProjectFileError(Tr("Error reading project: ") + e.what());
+  }
+  return contents;
+}
+
+}  // namespace boravin

@@ -1,0 +1,85 @@
+// New, Open and Save of projects.
+#include "project/core/project_commands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "analysis/core/user_messages.h"
+#include "app/core/translation.h"
+#include "app/core/file_writer.h"
+#include "project/core/project_codec.h"
+#include "project/core/project_file_error.h"
+#include "project/core/project_migration.h"
+
+namespace boravin {
+
+namespace {
+
+constexpr std::string_view kExtension = ".bvdata";
+
+[[noreturn]] void FailReading(const char* reason) { throw ProjectFileError(Tr("Error reading project: ") + reason); }
+
+}  // namespace
+
+std::string ReadProjectFile(const std::string& path) {
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) FailReading(std::strerror(errno));
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const size_t read = std::fread(buffer, 1, sizeof buffer, file.get());
+    bytes.append(buffer, read);
+    if (read < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) FailReading(std::strerror(errno));
+  return bytes;
+}
+
+LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages) {
+  ProjectContents contents = DecodeProject(ReadProjectFile(path));
+  LoadedProject loaded{std::move(contents.state), std::move(contents.options), contents.version};
+  loaded.state.dataChanged = false;
+  MigrateProject(loaded.version, loaded.state, messages);
+  location.Remember(path);
+  return loaded;
+}
+
+bool IsValidProjectName(std::string_view name) { return name.size() > kExtension.size() && name.ends_with(kExtension); }
+
+void SaveProject(WordAnalysis& state, const ProjectOptions& options, const ProjectLocation& location) {
+  if (!IsValidProjectName(location.ProjectName())) throw ProjectFileError(Tr("Invalid file name."));
+  state.dataChanged = false;
+  try {
+    std::string reason;
+    if (!WriteFileAtomically(location.ProjectPath(), EncodeProject(state, options), &reason))
+      throw ProjectFileError(Tr("Error writing project: ") + reason);
+  } catch (const ProjectFileError&) {
+    // The work is not on disk: Quit, New and Open must still ask.
+    state.dataChanged = true;
+    throw;
+  }
+}
+
+std::optional<std::string> RefusedSaveAsName(const std::string& chosenPath) {
+  if (chosenPath.ends_with(kExtension)) return std::nullopt;
+  return chosenPath + std::string(kExtension);
+}
+
+std::string SaveAsExtensionText() { return Tr("You must use a file name extension of .bvdata for your project."); }
+
+void SaveProjectAs(WordAnalysis& state, const ProjectOptions& options, ProjectLocation& location,
+                   const std::string& chosenPath) {
+  location.Remember(chosenPath);
+  SaveProject(state, options, location);
+}
+
+WordAnalysis NewProject(bool separateDiacritics, ProjectLocation& location) {
+  WordAnalysis state;
+  state.separateCombDiacritics = separateDiacritics;
+  location.ForgetName();
+  return state;
+}
+
+}  // namespace boravin

@@ -1,0 +1,146 @@
+// Checks the JSON reader and writer against an independent JSON library.
+#include "project/core/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "project/core/json_writer.h"
+
+namespace boravin {
+namespace {
+
+// Reads any value, the way a decoder would, by the kind it finds.
+void ReadAnyValue(JsonReader& r) {
+  switch (r.Peek()) {
+    case JsonReader::Kind::kNull:
+      r.ReadNull();
+      return;
+    case JsonReader::Kind::kBool:
+      r.ReadBool();
+      return;
+    case JsonReader::Kind::kNumber:
+      r.ReadInteger();
+      return;
+    case JsonReader::Kind::kString:
+      r.ReadString();
+      return;
+    case JsonReader::Kind::kArray:
+      r.BeginArray();
+      while (r.NextElement()) ReadAnyValue(r);
+      return;
+    case JsonReader::Kind::kObject: {
+      r.BeginObject();
+      std::string name;
+      while (r.NextMember(name)) ReadAnyValue(r);
+      return;
+    }
+  }
+}
+
+bool ReaderAccepts(const std::string& text) {
+  try {
+    JsonReader r(text);
+    ReadAnyValue(r);
+    r.ExpectEnd();
+    return true;
+  } catch (const JsonReader::Error&) {
+    return false;
+  }
+}
+
+// Whatever the reader accepts is JSON, and it refuses no JSON made of the kinds a project holds
+// (integers only: fractions and exponents are refused on purpose).
+TEST(JsonReaderTest, AcceptsExactlyWhatJsonAccepts) {
+  const char* cases[] = {
+      "[]", "[1,2,3]", " [ 1 , [ ] , {} ] ", "{\"a\":[true,false,null]}", "-0", "-9223372036854775808",
+      "\"\\u00e9\\ud83d\\ude00 \\\" \\\\ \\/ \\b\\f\\n\\r\\t\"", "\"\xE2\x80\xA8\"", "{\"a\":1,\"a\":2}",
+      // refused by both
+      "[1,]", "[,1]", "[1 2]", "{\"a\" 1}", "{\"a\":1,}", "{a:1}", "[01]", "[-]", "[1", "\"abc", "[\"\x01\"]",
+      "\"\\x\"", "\"\\u12\"", "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"", "\"\xC3\"", "\"\xED\xA0\x80\"",
+      "\"\xC0\xAF\"", "tru", "nul", "[true false]", "[] []", "", " ", "[1]x", "/*c*/[]", "[+1]", "[1e]"};
+  for (const char* text : cases) {
+    EXPECT_EQ(ReaderAccepts(text), nlohmann::json::accept(text)) << text;
+  }
+}
+
+TEST(JsonReaderTest, RefusesNumbersThatAreNoIntegersInRange) {
+  for (const char* text : {"1.5", "1e3", "-1E2", "9223372036854775808", "-9223372036854775809"}) {
+    JsonReader r(text);
+    EXPECT_THROW(r.ReadInteger(), JsonReader::Error) << text;
+  }
+  JsonReader r("[9223372036854775807,-12]");
+  r.BeginArray();
+  r.RequireElement();
+  EXPECT_EQ(r.ReadInteger(), 9223372036854775807);
+  r.RequireElement();
+  EXPECT_EQ(r.ReadInteger(), -12);
+  r.RequireArrayEnd();
+}
+
+TEST(JsonReaderTest, NamesTheKindItExpectedAndWhere) {
+  JsonReader r("[1, \"x\"]");
+  r.BeginArray();
+  r.RequireElement();
+  r.ReadInteger();
+  r.RequireElement();
+  try {
+    r.ReadBool();
+    FAIL();
+  } catch (const JsonReader::Error& e) {
+    EXPECT_STREQ(e.what(), "expected a boolean at byte 5");
+  }
+  JsonReader cut("[1, ");
+  cut.BeginArray();
+  cut.RequireElement();
+  cut.ReadInteger();
+  cut.RequireElement();
+  try {
+    cut.ReadString();
+    FAIL();
+  } catch (const JsonReader::Error& e) {
+    EXPECT_STREQ(e.what(), "the data ends too early (expected a string)");
+  }
+}
+
+TEST(JsonWriterTest, StringsComeBackUnchangedThroughAnyJsonReader) {
+  const std::string texts[] = {"",
+                               "plain",
+                               "quote \" backslash \\ slash /",
+                               std::string("nul \0 here", 10),
+                               "\x01\x1f\x7f tab\t cr\r lf\n",
+                               "\u00e9\u0301 \u2028\u2029 \U0001F600"};
+  JsonWriter w;
+  w.BeginArray();
+  for (const std::string& text : texts) w.String(text);
+  w.BeginObject();
+  w.Key("k\"ey");
+  w.Integer(-5);
+  w.Key("b");
+  w.Bool(false);
+  w.EndObject();
+  w.Null();
+  w.EndArray();
+
+  const nlohmann::json parsed = nlohmann::json::parse(w.Text());
+  ASSERT_EQ(parsed.size(), std::size(texts) + 2);
+  for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(parsed[i].get<std::string>(), texts[i]);
+  EXPECT_EQ(parsed[std::size(texts)]["k\"ey"], -5);
+  EXPECT_TRUE(parsed.back().is_null());
+
+  JsonReader r(w.Text());
+  r.BeginArray();
+  for (const std::string& text : texts) {
+    r.RequireElement();
+    EXPECT_EQ(r.ReadString(), text);
+  }
+}
+
+TEST(JsonWriterTest, RefusesTextThatIsNotUtf8) {
+  JsonWriter w;
+  EXPECT_THROW(w.String("caf\xE9"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace boravin

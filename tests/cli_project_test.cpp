@@ -1,0 +1,91 @@
+// boravin-cli with projects: starting from a saved project, and saving one in command-line order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_arguments.h"
+#include "cli/cli_session.h"
+
+namespace boravin::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("boravin-cli-project-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+    Write("first.txt", "Nga la kanga.\nKa bi ngabi.\n");
+    Write("second.txt", "Bi la tey.\n");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  static void RunCli(const std::vector<std::string>& args) {
+    const Request request = ParseArguments(args);
+    RefuseUnavailableOptions(request);
+    Session(request).Run();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(CliProjectTest, ProjectSavedAndOpenedAgainGivesTheSameWordList) {
+  RunCli(
+      {PathOf("first.txt"), "--affixes", "ka- -bi", "--word-list", PathOf("direct.txt"), "--save", PathOf("p.bvdata")});
+  RunCli({"--project", PathOf("p.bvdata"), "--word-list", PathOf("reopened.txt")});
+  EXPECT_EQ(Read("reopened.txt"), Read("direct.txt"));
+  EXPECT_NE(Read("direct.txt").find("kanga\t1\tka- nga"), std::string::npos) << Read("direct.txt");
+
+  // Texts added after the project join it as if loaded in the same run.
+  RunCli({"--project", PathOf("p.bvdata"), PathOf("second.txt"), "--word-list", PathOf("grown.txt")});
+  RunCli({PathOf("first.txt"), PathOf("second.txt"), "--affixes", "ka- -bi", "--word-list", PathOf("both.txt")});
+  EXPECT_EQ(Read("grown.txt"), Read("both.txt"));
+}
+
+TEST_F(CliProjectTest, RefusalsWriteNothing) {
+  Write("broken.bvdata", "[3,{\"fileNames\":[");
+  Write("caf\xE9.txt", "Nga la.\n");  // a file name that JSON cannot hold
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{PathOf("first.txt"), "--word-list", PathOf("out.txt"), "--save", PathOf("notes")},
+       "--save: You must use a file name extension of .bvdata for your project."},
+      {{PathOf("first.txt"), "--word-list", PathOf("out.txt"), "--save", PathOf(".bvdata")},
+       "--save: Invalid file name."},
+      {{"--project", PathOf("broken.bvdata"), "--word-list", PathOf("out.txt")},
+       "Error reading project: the data ends too early (expected a string)"},
+      {{"--project", PathOf("none.bvdata"), "--word-list", PathOf("out.txt")},
+       "Error reading project: No such file or directory"},
+      {{PathOf("caf\xE9.txt"), "--word-list", PathOf("out.txt"), "--save", PathOf("x.bvdata")},
+       "Error writing project: a text is not valid UTF-8"},
+  };
+  for (const auto& c : cases) {
+    try {
+      RunCli(c.args);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const Failure& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+    EXPECT_FALSE(fs::exists(PathOf("out.txt"))) << c.message;
+    EXPECT_FALSE(fs::exists(PathOf("x.bvdata"))) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace boravin::cli
