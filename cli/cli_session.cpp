@@ -9,8 +9,10 @@
 #include "analysis/core/word_breaks.h"
 #include "app/core/translation.h"
 #include "cli/cli_lexicon_questions.h"
+#include "lessons/core/mark_report.h"
 #include "lexicon_import/core/add_lexicon.h"
 #include "project/core/exports.h"
+#include "app/core/file_reader.h"
 #include "app/core/file_writer.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
@@ -53,7 +55,6 @@ void RefuseUnavailableOptions(const Request& request) {
   for (const Output& output : request.outputs) {
     if (output.kind == Output::Kind::kTeachingOrder) refused.push_back("--teaching-order");
     if (output.kind == Output::Kind::kPhrases) refused.push_back("--phrases");
-    if (output.kind == Output::Kind::kMark) refused.push_back("--mark");
   }
   if (!refused.empty()) throw UsageError(refused.front() + " is not available in this version of boravin-cli");
 }
@@ -156,13 +157,34 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
           throw Failure(e.what());
         }
         break;
+      case Output::Kind::kMark:
+        writes.push_back({"-", MarkReport(output), false});
+        break;
       case Output::Kind::kTeachingOrder:
       case Output::Kind::kPhrases:
-      case Output::Kind::kMark:
         break;  // refused before the run starts
     }
   }
   return writes;
+}
+
+size_t Session::LessonIndex(int64_t lessonNumber) const {
+  const size_t lessons = state_.teachingOrder ? state_.teachingOrder->size() : 0;
+  if (lessonNumber < 1 || static_cast<uint64_t>(lessonNumber) > lessons)
+    throw Failure("lesson " + std::to_string(lessonNumber) + " is out of range (the teaching order has " +
+                  std::to_string(lessons) + " lessons)");
+  return static_cast<size_t>(lessonNumber - 1);
+}
+
+std::string Session::MarkReport(const Output& output) const {
+  const size_t lesson = LessonIndex(output.lesson);
+  const std::optional<std::string> bytes = ReadFileBytes(output.path);
+  if (!bytes) throw Failure("--mark: " + Tr("Error. File could not be read.") + " (" + output.path + ")");
+  try {
+    return MarkLessonFile(state_, lesson, *bytes);
+  } catch (const MarkFileError& e) {
+    throw Failure("--mark " + output.path + ": " + e.what());
+  }
 }
 
 void Session::Write(const PendingWrite& pending) {

@@ -50,6 +50,9 @@ class Session {
   void ApplyWordBreaks();
   void ApplyAffixes();
   std::vector<PendingWrite> ComputeOutputs() const;
+  // The 0-based index of a lesson number given on the command line; a Failure when out of range.
+  size_t LessonIndex(int64_t lessonNumber) const;
+  std::string MarkReport(const Output& output) const;
   void Write(const PendingWrite& pending);
 
   const Request& request_;
