@@ -1,0 +1,298 @@
+// The teaching-order calculation and the rebuild of example words for a given order.
+#include "teaching/core/teaching_order.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "analysis/core/ordered_map.h"
+#include "analysis/core/word_analysis.h"
+#include "teaching/core/digraph_list.h"
+#include "teaching/core/grapheme_elimination.h"
+#include "teaching/core/grapheme_segmenter.h"
+
+namespace boravin {
+
+namespace {
+
+using GraphemeMap = OrderedMap<std::string, std::vector<std::string>>;
+
+bool IsAffixMorph(std::string_view morph) { return !morph.empty() && (morph.front() == '-' || morph.back() == '-'); }
+
+std::string WithoutHyphens(std::string_view morph) {
+  std::string out;
+  out.reserve(morph.size());
+  for (char c : morph)
+    if (c != '-') out += c;
+  return out;
+}
+
+// The morphs of an affix form, cut at single spaces (so empty morphs are kept).
+template <typename F>
+void ForEachMorph(std::string_view affixForm, F&& f) {
+  size_t start = 0;
+  while (true) {
+    const size_t space = affixForm.find(' ', start);
+    f(affixForm.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+    if (space == std::string_view::npos) return;
+    start = space + 1;
+  }
+}
+
+template <typename Value>
+using StringTable = std::unordered_map<std::string, Value, TransparentStringHash, std::equal_to<>>;
+
+// Numbers every distinct grapheme string met, whether or not it is counted.
+class GraphemeNumbers {
+ public:
+  int Of(std::string_view grapheme) {
+    auto it = ids_.find(grapheme);
+    if (it != ids_.end()) return it->second;
+    const int id = static_cast<int>(names_.size());
+    names_.emplace_back(grapheme);
+    ids_.emplace(names_.back(), id);
+    return id;
+  }
+  size_t size() const { return names_.size(); }
+  const std::string& Name(int id) const { return names_[static_cast<size_t>(id)]; }
+
+ private:
+  StringTable<int> ids_;
+  std::vector<std::string> names_;
+};
+
+void ClearSightWordTexts(WordAnalysis& state) {
+  OrderedMap<LessonKey, std::string> kept;
+  for (auto& [key, text] : state.lessonTexts)
+    if (!IsSightWordLesson(key)) kept.insert_or_assign(key, std::move(text));
+  state.lessonTexts = std::move(kept);
+}
+
+void ResetCalculatedFields(WordAnalysis& state) {
+  state.wordsAsGraphemes.emplace();
+  state.morphemesAsGraphemes.emplace();
+  state.analysisWords.emplace();
+  state.analysisMorphemes.emplace();
+  state.graphemeUse.emplace();
+  state.graphemeExampleWords.emplace();
+  state.teachingOrder.emplace();
+  state.sightWords.emplace();
+  ClearSightWordTexts(state);
+}
+
+std::vector<int> Distinct(std::vector<int> ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+// Example words: highest weight first, ties in table order.
+std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const OrderedMap<std::string, int>& weights) {
+  std::stable_sort(wordNumbers.begin(), wordNumbers.end(), [&](int a, int b) {
+    return weights.at_index(static_cast<size_t>(a)).second > weights.at_index(static_cast<size_t>(b)).second;
+  });
+  std::vector<std::string> words;
+  words.reserve(wordNumbers.size());
+  for (int n : wordNumbers) words.push_back(weights.at_index(static_cast<size_t>(n)).first);
+  return words;
+}
+
+// Walks the word table once: fills the graphemes, weights and totals of the state, and numbers
+// what the elimination needs.
+class CalculationTables {
+ public:
+  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords)
+      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords) {}
+
+  void AddWord(WordAnalysis& state, const std::string& word, const WordRecord& record) {
+    segmenter_.Segment(word, views_);
+    state.wordsAsGraphemes->try_emplace(word, std::vector<std::string>(views_.begin(), views_.end()));
+    std::vector<int>& wordIds = wordGraphemes_.emplace_back();
+    wordIds.reserve(views_.size());
+    for (std::string_view g : views_) wordIds.push_back(numbers_.Of(g));
+
+    const int w = countWords_ ? record.count : 1;
+    state.analysisWords->try_emplace(word, record.exclude ? 0 : w);
+    std::vector<int>& removed = removedMorphs_.emplace_back();
+    ForEachMorph(record.affixForm, [&](std::string_view morph) {
+      const bool affix = IsAffixMorph(morph);
+      if (affix) {
+        pendingRemovals_.push_back({wordGraphemes_.size() - 1, WithoutHyphens(morph)});
+        if (excludeAffixes_) return;
+      }
+      const int m = MorphNumber(morph, word);
+      if (!affix) removed.push_back(m);
+      if (!record.exclude) morphValues_[static_cast<size_t>(m)] += w;
+      for (int g : morphGraphemes_[static_cast<size_t>(m)]) {
+        const int counted = CountedNumber(g);
+        if (!record.exclude) totals_[static_cast<size_t>(counted)] += w;
+      }
+    });
+  }
+
+  // Fills the morph and total maps of the state and runs the elimination.
+  void Finish(WordAnalysis& state) {
+    ResolvePendingRemovals();
+    for (size_t m = 0; m < morphNames_.size(); ++m) {
+      state.analysisMorphemes->try_emplace(morphNames_[m], morphValues_[m]);
+      std::vector<std::string> graphemes;
+      graphemes.reserve(morphGraphemes_[m].size());
+      for (int g : morphGraphemes_[m]) graphemes.push_back(numbers_.Name(g));
+      state.morphemesAsGraphemes->try_emplace(morphNames_[m], std::move(graphemes));
+    }
+    for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
+
+    GraphemeElimination elimination(countedNames_.size());
+    for (size_t m = 0; m < morphNames_.size(); ++m)
+      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, CountedDistinct(morphGraphemes_[m]));
+    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(CountedDistinct(wordGraphemes_[w]), removedMorphs_[w]);
+
+    std::vector<LessonKey> lessons;
+    for (GraphemeElimination::Round& round : elimination.Run()) {
+      const std::string& grapheme = countedNames_[static_cast<size_t>(round.grapheme)];
+      if (totals_[static_cast<size_t>(round.grapheme)] > 0) lessons.emplace_back(grapheme);
+      state.graphemeExampleWords->insert_or_assign(grapheme, ExampleWords(std::move(round.words), *state.analysisWords));
+    }
+    state.teachingOrder->assign(lessons.rbegin(), lessons.rend());
+  }
+
+ private:
+  struct PendingRemoval {
+    size_t word;
+    std::string key;
+  };
+
+  int MorphNumber(std::string_view morph, const std::string& word) {
+    auto it = morphNumbers_.find(morph);
+    if (it != morphNumbers_.end()) return it->second;
+    const int m = static_cast<int>(morphNames_.size());
+    morphNumbers_.emplace(std::string(morph), m);
+    morphNames_.emplace_back(morph);
+    morphValues_.push_back(0);
+    if (morph == word && !IsAffixMorph(morph)) {
+      morphGraphemes_.push_back(wordGraphemes_.back());
+    } else {
+      segmenter_.Segment(IsAffixMorph(morph) ? WithoutHyphens(morph) : std::string(morph), views_);
+      std::vector<int>& ids = morphGraphemes_.emplace_back();
+      for (std::string_view g : views_) ids.push_back(numbers_.Of(g));
+    }
+    return m;
+  }
+
+  // The number of a grapheme among the counted ones, in order of first meeting in a morph.
+  int CountedNumber(int g) {
+    if (countedOf_.size() <= static_cast<size_t>(g)) countedOf_.resize(numbers_.size(), -1);
+    int& counted = countedOf_[static_cast<size_t>(g)];
+    if (counted < 0) {
+      counted = static_cast<int>(countedNames_.size());
+      countedNames_.push_back(numbers_.Name(g));
+      totals_.push_back(0);
+    }
+    return counted;
+  }
+
+  std::vector<int> CountedDistinct(const std::vector<int>& ids) const {
+    std::vector<int> counted;
+    counted.reserve(ids.size());
+    for (int g : ids)
+      if (static_cast<size_t>(g) < countedOf_.size() && countedOf_[static_cast<size_t>(g)] >= 0)
+        counted.push_back(countedOf_[static_cast<size_t>(g)]);
+    return Distinct(std::move(counted));
+  }
+
+  void ResolvePendingRemovals() {
+    for (const PendingRemoval& pending : pendingRemovals_) {
+      auto it = morphNumbers_.find(pending.key);
+      if (it != morphNumbers_.end()) removedMorphs_[pending.word].push_back(it->second);
+    }
+  }
+
+  const GraphemeSegmenter& segmenter_;
+  const bool excludeAffixes_;
+  const bool countWords_;
+  std::vector<std::string_view> views_;
+  GraphemeNumbers numbers_;
+  std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
+  std::vector<std::string> countedNames_;
+  std::vector<int> totals_;
+  StringTable<int> morphNumbers_;
+  std::vector<std::string> morphNames_;
+  std::vector<int> morphValues_;
+  std::vector<std::vector<int>> morphGraphemes_;  // grapheme numbers, every occurrence
+  std::vector<std::vector<int>> wordGraphemes_;
+  std::vector<std::vector<int>> removedMorphs_;
+  std::vector<PendingRemoval> pendingRemovals_;
+};
+
+}  // namespace
+
+bool HasTeachingOrder(const WordAnalysis& state) { return state.teachingOrder.has_value(); }
+
+void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool countWords) {
+  ResetCalculatedFields(state);
+  if (state.words.empty()) return;
+  SortDigraphsLongestFirst(state.digraphs);
+  const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
+  CalculationTables tables(segmenter, excludeAffixes, countWords);
+  state.wordsAsGraphemes->reserve(state.words.size());
+  state.analysisWords->reserve(state.words.size());
+  for (const auto& [word, record] : state.words) tables.AddWord(state, word, record);
+  tables.Finish(state);
+  state.teachingOrderChanged = false;
+}
+
+}  // namespace boravin
+
+namespace boravin {
+
+void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::vector<LessonKey>& entries) {
+  if (!state.analysisWords) state.analysisWords.emplace();
+  if (!state.graphemeExampleWords) state.graphemeExampleWords.emplace();
+  const OrderedMap<std::string, int>& weights = *state.analysisWords;
+
+  StringTable<size_t> slots;
+  for (const LessonKey& entry : entries)
+    if (const auto* grapheme = std::get_if<std::string>(&entry)) slots.try_emplace(*grapheme, slots.size());
+  std::vector<std::vector<int>> wordsOf(slots.size());
+  for (size_t w = 0; w < weights.size() && state.wordsAsGraphemes; ++w) {
+    const std::vector<std::string>* graphemes = state.wordsAsGraphemes->find(weights.at_index(w).first);
+    if (!graphemes) continue;
+    for (const std::string& grapheme : *graphemes) {
+      auto slot = slots.find(grapheme);
+      if (slot == slots.end()) continue;
+      std::vector<int>& words = wordsOf[slot->second];
+      if (words.empty() || words.back() != static_cast<int>(w)) words.push_back(static_cast<int>(w));
+    }
+  }
+
+  std::vector<bool> left(weights.size(), true);
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const auto* grapheme = std::get_if<std::string>(&*entry);
+    if (!grapheme) continue;
+    std::vector<int> taken;
+    for (int w : wordsOf[slots.at(*grapheme)]) {
+      if (!left[static_cast<size_t>(w)]) continue;
+      left[static_cast<size_t>(w)] = false;
+      taken.push_back(w);
+    }
+    state.graphemeExampleWords->insert_or_assign(*grapheme, ExampleWords(std::move(taken), weights));
+  }
+  state.teachingOrder = entries;
+}
+
+bool TeachingOrderModified(WordAnalysis& state, const std::vector<size_t>& rowOrigins) {
+  if (!state.teachingOrder || rowOrigins.size() != state.teachingOrder->size()) return false;
+  std::vector<bool> seen(rowOrigins.size(), false);
+  std::vector<LessonKey> entries;
+  entries.reserve(rowOrigins.size());
+  for (size_t origin : rowOrigins) {
+    if (origin >= seen.size() || seen[origin]) return false;
+    seen[origin] = true;
+    entries.push_back((*state.teachingOrder)[origin]);
+  }
+  StoreTeachingOrderBuildExampleWordsLists(state, entries);
+  return true;
+}
+
+}  // namespace boravin
