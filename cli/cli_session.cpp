@@ -9,6 +9,9 @@
 #include "analysis/core/word_breaks.h"
 #include "app/core/translation.h"
 #include "project/core/exports.h"
+#include "teaching/core/digraph_list.h"
+#include "teaching/core/teaching_order.h"
+#include "teaching/core/teaching_order_text.h"
 
 namespace boravin::cli {
 
@@ -62,11 +65,7 @@ void RefuseUnavailableOptions(const Request& request) {
   if (request.writingSystem) refused.push_back("--writing-system");
   if (request.lexemeMarker) refused.push_back("--lexeme-marker");
   if (request.posMarker) refused.push_back("--pos-marker");
-  if (request.digraphs) refused.push_back("--digraphs");
-  if (request.countEachWordOnce) refused.push_back("--count-each-word-once");
-  if (request.affixesAsWords) refused.push_back("--affixes-as-words");
   for (const Output& output : request.outputs) {
-    if (output.kind == Output::Kind::kTeachingOrder) refused.push_back("--teaching-order");
     if (output.kind == Output::Kind::kPhrases) refused.push_back("--phrases");
     if (output.kind == Output::Kind::kMark) refused.push_back("--mark");
   }
@@ -80,6 +79,10 @@ void Session::Run() {
   ReadInputs();
   ApplyWordBreaks();
   ApplyAffixes();
+  ApplyDigraphs();
+  ApplyCalculationOptions();
+  // As leaving the Word Discovery page: only a stale order is calculated again.
+  if (state_.teachingOrderChanged) CalculateTeachingOrder(state_, affixesExcluded_, countEachWord_);
   const std::vector<PendingWrite> writes = ComputeOutputs();
   for (const PendingWrite& pending : writes) Write(pending);
 }
@@ -120,6 +123,25 @@ void Session::ApplyAffixes() {
   }
 }
 
+void Session::ApplyDigraphs() {
+  if (!request_.digraphs) return;
+  if (AcceptDigraphList(state_, *request_.digraphs) == DigraphListAnswer::kRefused)
+    throw Failure("--digraphs: " + DigraphListRefusedText());
+}
+
+// Each option acts as a click on its other radio button: a change of choice marks the project
+// changed and the order stale.
+void Session::ApplyCalculationOptions() {
+  auto toggle = [this](bool& choice, bool wanted) {
+    if (choice == wanted) return;
+    choice = wanted;
+    state_.dataChanged = true;
+    state_.teachingOrderChanged = true;
+  };
+  if (request_.countEachWordOnce) toggle(countEachWord_, false);
+  if (request_.affixesAsWords) toggle(affixesExcluded_, false);
+}
+
 std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
   std::vector<PendingWrite> writes;
   for (const Output& output : request_.outputs) {
@@ -127,7 +149,12 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
       case Output::Kind::kWordList:
         writes.push_back({output.path, GetWordListText(state_), true});
         break;
-      case Output::Kind::kTeachingOrder:
+      case Output::Kind::kTeachingOrder: {
+        std::optional<std::string> text = GetTeachingOrderText(state_);
+        if (!text) throw Failure("--teaching-order: there is no teaching order to export");
+        writes.push_back({output.path, std::move(*text), true});
+        break;
+      }
       case Output::Kind::kPhrases:
       case Output::Kind::kMark:
         break;  // refused before the run starts

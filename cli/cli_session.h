@@ -44,6 +44,8 @@ class Session {
   void ReadInputs();
   void ApplyWordBreaks();
   void ApplyAffixes();
+  void ApplyDigraphs();
+  void ApplyCalculationOptions();
   std::vector<PendingWrite> ComputeOutputs() const;
   void Write(const PendingWrite& pending);
 
@@ -51,6 +53,9 @@ class Session {
   WordAnalysis state_;
   CliSfmDialog sfmDialog_;
   StderrMessages messages_;
+  // The two radio choices of the Word Discovery page, as a fresh start shows them.
+  bool affixesExcluded_ = true;
+  bool countEachWord_ = true;
 };
 
 // The options of the contract that this build does not offer yet; refused, never ignored.

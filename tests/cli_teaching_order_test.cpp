@@ -1,0 +1,94 @@
+// boravin-cli --teaching-order: the exported bytes for a small text under the settings that
+// shape the calculation, and the failures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+std::string Quoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+RunResult RunCli(const std::vector<std::string>& args) {
+  std::string command = BORAVIN_CLI;
+  for (const std::string& arg : args) command += " " + Quoted(arg);
+  command += " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class CliTeachingOrderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("boravin-cli-teaching-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    // mama 4, ami 2, mi 3, tam 1, ti 1, first found in that order.
+    std::ofstream(dir_ / "text.txt") << "Mama ami mi\r\nmama tam ti\r\nmama mi mama mi ami\r\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Text() const { return (dir_ / "text.txt").string(); }
+
+  std::filesystem::path dir_;
+};
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+TEST_F(CliTeachingOrderTest, ExportsTheOrderTheSettingsGive) {
+  struct Case {
+    std::vector<std::string> settings;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, "a\t11\t\nm\t14\tmama\ni\t6\tmi  ami\nt\t2\ttam  ti\n"},
+      {{"--count-each-word-once"}, "i\t3\t\nm\t5\tmi\na\t4\tmama  ami\nt\t2\ttam  ti\n"},
+      {{"--digraphs", "MA"}, "ma\t8\tmama\ni\t6\t\nm\t6\tmi\na\t3\tami\nt\t2\ttam  ti\n"},
+      // The suffix -i: left out, i is counted only in roots; counted, it stays to the end.
+      {{"--affixes", "-i"}, "m\t14\tmi\na\t11\tmama  ami\nt\t2\ttam  ti\n"},
+      {{"--affixes", "-i", "--affixes-as-words"}, "i\t6\t\nm\t14\tmi\na\t11\tmama  ami\nt\t2\ttam  ti\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.settings;
+    args.insert(args.end(), {"--teaching-order", "-", Text()});
+    const RunResult result = RunCli(args);
+    EXPECT_EQ(result.status, 0) << c.settings.size();
+    EXPECT_EQ(result.out, kBom + c.expected) << (c.settings.empty() ? "defaults" : c.settings[0]);
+  }
+}
+
+TEST_F(CliTeachingOrderTest, WritesTheSameBytesToAFile) {
+  const std::string file = (dir_ / "order.txt").string();
+  ASSERT_EQ(RunCli({"--teaching-order", file, Text()}).status, 0);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), RunCli({"--teaching-order", "-", Text()}).out);
+}
+
+TEST_F(CliTeachingOrderTest, FailsWithoutAnOrderOrWithARefusedDigraphList) {
+  EXPECT_EQ(RunCli({"--teaching-order", "-"}).status, 1);  // nothing made an order
+  const RunResult refused = RunCli({"--digraphs", "ch CH", "--teaching-order", "-", Text()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  // Toggling a radio choice makes the order stale; an empty table then gives an empty order.
+  EXPECT_EQ(RunCli({"--count-each-word-once", "--teaching-order", "-"}).out, kBom);
+}
+
+}  // namespace
