@@ -3,49 +3,53 @@
 
 namespace boravin {
 
-namespace {
-
-// A compressed index from each of `count` keys to the items that list it, items in order.
-struct Index {
-  std::vector<size_t> starts;
-  std::vector<int> items;
-
-  Index(size_t count, const std::vector<size_t>& itemStarts, const std::vector<int>& itemKeys) : starts(count + 1, 0) {
-    for (int key : itemKeys) ++starts[static_cast<size_t>(key) + 1];
-    for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
-    items.resize(itemKeys.size());
-    std::vector<size_t> next(starts.begin(), starts.end() - 1);
-    for (size_t item = 0; item + 1 < itemStarts.size(); ++item)
-      for (size_t i = itemStarts[item]; i < itemStarts[item + 1]; ++i)
-        items[next[static_cast<size_t>(itemKeys[i])]++] = static_cast<int>(item);
+void GraphemeElimination::AddDistinct(Lists& lists, std::span<const int> graphemes) {
+  if (stamp_.size() < graphemeCount_) stamp_.assign(graphemeCount_, 0);
+  const size_t item = ++items_;
+  for (int g : graphemes) {
+    if (g < 0 || stamp_[static_cast<size_t>(g)] == item) continue;
+    stamp_[static_cast<size_t>(g)] = item;
+    lists.items.push_back(g);
   }
-  std::span<const int> Of(size_t key) const { return {items.data() + starts[key], starts[key + 1] - starts[key]}; }
-};
-
-}  // namespace
-
-void GraphemeElimination::AddMorph(int64_t weight, std::span<const int> distinctGraphemes) {
-  morphWeights_.push_back(weight);
-  morphGraphemes_.insert(morphGraphemes_.end(), distinctGraphemes.begin(), distinctGraphemes.end());
-  morphStarts_.push_back(morphGraphemes_.size());
+  lists.starts.push_back(lists.items.size());
 }
 
-void GraphemeElimination::AddWord(std::span<const int> distinctGraphemes, std::span<const int> removedMorphs) {
-  wordGraphemes_.insert(wordGraphemes_.end(), distinctGraphemes.begin(), distinctGraphemes.end());
-  wordGraphemeStarts_.push_back(wordGraphemes_.size());
-  wordMorphs_.insert(wordMorphs_.end(), removedMorphs.begin(), removedMorphs.end());
-  wordMorphStarts_.push_back(wordMorphs_.size());
+void GraphemeElimination::AddMorph(int64_t weight, std::span<const int> graphemes) {
+  morphWeights_.push_back(weight);
+  AddDistinct(morphGraphemes_, graphemes);
+}
+
+void GraphemeElimination::AddWord(std::span<const int> graphemes) { AddDistinct(wordGraphemes_, graphemes); }
+
+GraphemeElimination::Lists GraphemeElimination::Inverted(const Lists& lists, size_t keyCount) {
+  Lists inverted;
+  inverted.starts.assign(keyCount + 1, 0);
+  for (int key : lists.items) ++inverted.starts[static_cast<size_t>(key) + 1];
+  for (size_t k = 0; k < keyCount; ++k) inverted.starts[k + 1] += inverted.starts[k];
+  inverted.items.resize(lists.items.size());
+  std::vector<size_t> next(inverted.starts.begin(), inverted.starts.end() - 1);
+  for (size_t item = 0; item < lists.size(); ++item)
+    for (int key : lists.Of(item)) inverted.items[next[static_cast<size_t>(key)]++] = static_cast<int>(item);
+  return inverted;
 }
 
 std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
-  const Index wordsOfGrapheme(graphemeCount_, wordGraphemeStarts_, wordGraphemes_);
+  const size_t wordCount = wordGraphemes_.size();
+  const Lists wordsOfGrapheme = Inverted(wordGraphemes_, graphemeCount_);
+  Lists removalsOfWord;
+  removalsOfWord.starts.assign(wordCount + 1, 0);
+  for (const auto& [word, morph] : removals_) ++removalsOfWord.starts[static_cast<size_t>(word) + 1];
+  for (size_t w = 0; w < wordCount; ++w) removalsOfWord.starts[w + 1] += removalsOfWord.starts[w];
+  removalsOfWord.items.resize(removals_.size());
+  std::vector<size_t> next(removalsOfWord.starts.begin(), removalsOfWord.starts.end() - 1);
+  for (const auto& [word, morph] : removals_) removalsOfWord.items[next[static_cast<size_t>(word)]++] = morph;
+
   std::vector<int64_t> frequency(graphemeCount_, 0);
   for (size_t m = 0; m < morphWeights_.size(); ++m)
-    for (size_t i = morphStarts_[m]; i < morphStarts_[m + 1]; ++i)
-      frequency[static_cast<size_t>(morphGraphemes_[i])] += morphWeights_[m];
+    for (int g : morphGraphemes_.Of(m)) frequency[static_cast<size_t>(g)] += morphWeights_[m];
 
   std::vector<bool> graphemeLeft(graphemeCount_, true);
-  std::vector<bool> wordLeft(wordGraphemeStarts_.size() - 1, true);
+  std::vector<bool> wordLeft(wordCount, true);
   std::vector<bool> morphLeft(morphWeights_.size(), true);
   std::vector<Round> rounds;
   rounds.reserve(graphemeCount_);
@@ -61,12 +65,11 @@ std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
       if (!wordLeft[w]) continue;
       wordLeft[w] = false;
       out.words.push_back(word);
-      for (size_t i = wordMorphStarts_[w]; i < wordMorphStarts_[w + 1]; ++i) {
-        const auto m = static_cast<size_t>(wordMorphs_[i]);
+      for (int morph : removalsOfWord.Of(w)) {
+        const auto m = static_cast<size_t>(morph);
         if (!morphLeft[m]) continue;
         morphLeft[m] = false;
-        for (size_t k = morphStarts_[m]; k < morphStarts_[m + 1]; ++k)
-          frequency[static_cast<size_t>(morphGraphemes_[k])] -= morphWeights_[m];
+        for (int g : morphGraphemes_.Of(m)) frequency[static_cast<size_t>(g)] -= morphWeights_[m];
       }
     }
   }

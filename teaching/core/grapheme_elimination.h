@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace boravin {
@@ -15,12 +16,12 @@ class GraphemeElimination {
  public:
   explicit GraphemeElimination(size_t graphemeCount) : graphemeCount_(graphemeCount) {}
 
-  // Morphs are numbered in the order they are added; graphemes must be distinct.
-  void AddMorph(int64_t weight, std::span<const int> distinctGraphemes);
-  // Words are numbered in the order they are added. graphemes: the distinct graphemes of the
-  // whole word (only those being eliminated); removedMorphs: the morphs that leave when the word
-  // is used.
-  void AddWord(std::span<const int> distinctGraphemes, std::span<const int> removedMorphs);
+  // Morphs and words are numbered in the order they are added. A grapheme may be listed more
+  // than once; a negative number stands for a grapheme that is not eliminated.
+  void AddMorph(int64_t weight, std::span<const int> graphemes);
+  void AddWord(std::span<const int> graphemes);
+  // When the word is used, the morph leaves.
+  void AddRemoval(int word, int morph) { removals_.emplace_back(word, morph); }
 
   struct Round {
     int grapheme;
@@ -30,14 +31,25 @@ class GraphemeElimination {
   std::vector<Round> Run() const;
 
  private:
+  // Lists of numbers, one list per item, in one array.
+  struct Lists {
+    std::vector<size_t> starts{0};
+    std::vector<int> items;
+    size_t size() const { return starts.size() - 1; }
+    std::span<const int> Of(size_t i) const { return {items.data() + starts[i], starts[i + 1] - starts[i]}; }
+  };
+  // Adds the distinct eliminated graphemes of one item.
+  void AddDistinct(Lists& lists, std::span<const int> graphemes);
+  // For every key below keyCount, the items whose lists hold it, in item order.
+  static Lists Inverted(const Lists& lists, size_t keyCount);
+
   size_t graphemeCount_;
   std::vector<int64_t> morphWeights_;
-  std::vector<size_t> morphStarts_{0};
-  std::vector<int> morphGraphemes_;
-  std::vector<size_t> wordGraphemeStarts_{0};
-  std::vector<int> wordGraphemes_;
-  std::vector<size_t> wordMorphStarts_{0};
-  std::vector<int> wordMorphs_;
+  Lists morphGraphemes_;
+  Lists wordGraphemes_;
+  std::vector<std::pair<int, int>> removals_;
+  std::vector<size_t> stamp_;  // per grapheme, the item that last listed it
+  size_t items_ = 0;
 };
 
 }  // namespace boravin

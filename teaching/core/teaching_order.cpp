@@ -2,6 +2,7 @@
 #include "teaching/core/teaching_order.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,12 +82,6 @@ void ResetCalculatedFields(WordAnalysis& state) {
   ClearSightWordTexts(state);
 }
 
-std::vector<int> Distinct(std::vector<int> ids) {
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return ids;
-}
-
 // Example words: highest weight first, ties in table order.
 std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const OrderedMap<std::string, int>& weights) {
   std::stable_sort(wordNumbers.begin(), wordNumbers.end(), [&](int a, int b) {
@@ -102,29 +97,32 @@ std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const Ordere
 // what the elimination needs.
 class CalculationTables {
  public:
-  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords)
-      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords) {}
+  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords, size_t wordCount)
+      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords) {
+    morphNumbers_.reserve(wordCount);
+    wordGraphemes_.starts.reserve(wordCount + 1);
+  }
 
+  // word and record stay in place (in the state's word table) until Finish.
   void AddWord(WordAnalysis& state, const std::string& word, const WordRecord& record) {
+    const int wordNumber = static_cast<int>(wordGraphemes_.size());
     segmenter_.Segment(word, views_);
     state.wordsAsGraphemes->try_emplace(word, std::vector<std::string>(views_.begin(), views_.end()));
-    std::vector<int>& wordIds = wordGraphemes_.emplace_back();
-    wordIds.reserve(views_.size());
-    for (std::string_view g : views_) wordIds.push_back(numbers_.Of(g));
+    for (std::string_view g : views_) wordGraphemes_.items.push_back(numbers_.Of(g));
+    wordGraphemes_.starts.push_back(wordGraphemes_.items.size());
 
     const int w = countWords_ ? record.count : 1;
     state.analysisWords->try_emplace(word, record.exclude ? 0 : w);
-    std::vector<int>& removed = removedMorphs_.emplace_back();
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
       const bool affix = IsAffixMorph(morph);
       if (affix) {
-        pendingRemovals_.push_back({wordGraphemes_.size() - 1, WithoutHyphens(morph)});
+        pendingRemovals_.push_back({wordNumber, WithoutHyphens(morph)});
         if (excludeAffixes_) return;
       }
       const int m = MorphNumber(morph, word);
-      if (!affix) removed.push_back(m);
+      if (!affix) removals_.emplace_back(wordNumber, m);
       if (!record.exclude) morphValues_[static_cast<size_t>(m)] += w;
-      for (int g : morphGraphemes_[static_cast<size_t>(m)]) {
+      for (int g : morphGraphemes_.Of(static_cast<size_t>(m))) {
         const int counted = CountedNumber(g);
         if (!record.exclude) totals_[static_cast<size_t>(counted)] += w;
       }
@@ -133,20 +131,29 @@ class CalculationTables {
 
   // Fills the morph and total maps of the state and runs the elimination.
   void Finish(WordAnalysis& state) {
-    ResolvePendingRemovals();
+    state.analysisMorphemes->reserve(morphNames_.size());
+    state.morphemesAsGraphemes->reserve(morphNames_.size());
     for (size_t m = 0; m < morphNames_.size(); ++m) {
-      state.analysisMorphemes->try_emplace(morphNames_[m], morphValues_[m]);
+      const std::string key(morphNames_[m]);
+      state.analysisMorphemes->try_emplace(key, morphValues_[m]);
       std::vector<std::string> graphemes;
-      graphemes.reserve(morphGraphemes_[m].size());
-      for (int g : morphGraphemes_[m]) graphemes.push_back(numbers_.Name(g));
-      state.morphemesAsGraphemes->try_emplace(morphNames_[m], std::move(graphemes));
+      graphemes.reserve(morphGraphemes_.Of(m).size());
+      for (int g : morphGraphemes_.Of(m)) graphemes.push_back(numbers_.Name(g));
+      state.morphemesAsGraphemes->try_emplace(key, std::move(graphemes));
     }
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
 
+    countedOf_.resize(numbers_.size(), -1);
     GraphemeElimination elimination(countedNames_.size());
+    std::vector<int> counted;
     for (size_t m = 0; m < morphNames_.size(); ++m)
-      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, CountedDistinct(morphGraphemes_[m]));
-    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(CountedDistinct(wordGraphemes_[w]), removedMorphs_[w]);
+      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, Counted(morphGraphemes_.Of(m), counted));
+    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(Counted(wordGraphemes_.Of(w), counted));
+    for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
+    for (const PendingRemoval& pending : pendingRemovals_) {
+      auto it = morphNumbers_.find(pending.key);
+      if (it != morphNumbers_.end()) elimination.AddRemoval(pending.word, it->second);
+    }
 
     std::vector<LessonKey> lessons;
     for (GraphemeElimination::Round& round : elimination.Run()) {
@@ -159,25 +166,32 @@ class CalculationTables {
 
  private:
   struct PendingRemoval {
-    size_t word;
-    std::string key;
+    int word;
+    std::string key;  // the affix without its hyphens: the root it removes, if there is one
+  };
+  // Lists of grapheme numbers, one list per word or morph, in one array.
+  struct Lists {
+    std::vector<size_t> starts{0};
+    std::vector<int> items;
+    size_t size() const { return starts.size() - 1; }
+    std::span<const int> Of(size_t i) const { return {items.data() + starts[i], starts[i + 1] - starts[i]}; }
   };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
-    auto it = morphNumbers_.find(morph);
-    if (it != morphNumbers_.end()) return it->second;
-    const int m = static_cast<int>(morphNames_.size());
-    morphNumbers_.emplace(std::string(morph), m);
-    morphNames_.emplace_back(morph);
+    auto [it, added] = morphNumbers_.try_emplace(morph, static_cast<int>(morphNames_.size()));
+    if (!added) return it->second;
+    morphNames_.push_back(morph);
     morphValues_.push_back(0);
     if (morph == word && !IsAffixMorph(morph)) {
-      morphGraphemes_.push_back(wordGraphemes_.back());
+      const std::span<const int> wordIds = wordGraphemes_.Of(wordGraphemes_.size() - 1);
+      morphGraphemes_.items.insert(morphGraphemes_.items.end(), wordIds.begin(), wordIds.end());
     } else {
-      segmenter_.Segment(IsAffixMorph(morph) ? WithoutHyphens(morph) : std::string(morph), views_);
-      std::vector<int>& ids = morphGraphemes_.emplace_back();
-      for (std::string_view g : views_) ids.push_back(numbers_.Of(g));
+      const std::string segmented = IsAffixMorph(morph) ? WithoutHyphens(morph) : std::string(morph);
+      segmenter_.Segment(segmented, views_);
+      for (std::string_view g : views_) morphGraphemes_.items.push_back(numbers_.Of(g));
     }
-    return m;
+    morphGraphemes_.starts.push_back(morphGraphemes_.items.size());
+    return it->second;
   }
 
   // The number of a grapheme among the counted ones, in order of first meeting in a morph.
@@ -192,20 +206,11 @@ class CalculationTables {
     return counted;
   }
 
-  std::vector<int> CountedDistinct(const std::vector<int>& ids) const {
-    std::vector<int> counted;
-    counted.reserve(ids.size());
-    for (int g : ids)
-      if (static_cast<size_t>(g) < countedOf_.size() && countedOf_[static_cast<size_t>(g)] >= 0)
-        counted.push_back(countedOf_[static_cast<size_t>(g)]);
-    return Distinct(std::move(counted));
-  }
-
-  void ResolvePendingRemovals() {
-    for (const PendingRemoval& pending : pendingRemovals_) {
-      auto it = morphNumbers_.find(pending.key);
-      if (it != morphNumbers_.end()) removedMorphs_[pending.word].push_back(it->second);
-    }
+  // The counted numbers of graphemes, -1 for those never counted.
+  std::span<const int> Counted(std::span<const int> graphemes, std::vector<int>& out) const {
+    out.clear();
+    for (int g : graphemes) out.push_back(countedOf_[static_cast<size_t>(g)]);
+    return out;
   }
 
   const GraphemeSegmenter& segmenter_;
@@ -216,12 +221,12 @@ class CalculationTables {
   std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
   std::vector<std::string> countedNames_;
   std::vector<int> totals_;
-  StringTable<int> morphNumbers_;
-  std::vector<std::string> morphNames_;
+  std::unordered_map<std::string_view, int> morphNumbers_;  // views into the word table
+  std::vector<std::string_view> morphNames_;
   std::vector<int> morphValues_;
-  std::vector<std::vector<int>> morphGraphemes_;  // grapheme numbers, every occurrence
-  std::vector<std::vector<int>> wordGraphemes_;
-  std::vector<std::vector<int>> removedMorphs_;
+  Lists morphGraphemes_;  // every occurrence
+  Lists wordGraphemes_;
+  std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
   std::vector<PendingRemoval> pendingRemovals_;
 };
 
@@ -234,7 +239,7 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   if (state.words.empty()) return;
   SortDigraphsLongestFirst(state.digraphs);
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
-  CalculationTables tables(segmenter, excludeAffixes, countWords);
+  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size());
   state.wordsAsGraphemes->reserve(state.words.size());
   state.analysisWords->reserve(state.words.size());
   for (const auto& [word, record] : state.words) tables.AddWord(state, word, record);
