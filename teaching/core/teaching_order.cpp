@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "analysis/core/ordered_map.h"
 #include "analysis/core/word_analysis.h"
@@ -41,25 +40,31 @@ void ForEachMorph(std::string_view affixForm, F&& f) {
   }
 }
 
-template <typename Value>
-using StringTable = std::unordered_map<std::string, Value, TransparentStringHash, std::equal_to<>>;
-
-// Numbers every distinct grapheme string met, whether or not it is counted.
+// Numbers every distinct grapheme string met, whether or not it is counted. Graphemes of up to
+// seven bytes (nearly all) are looked up by their bytes packed into one integer.
 class GraphemeNumbers {
  public:
   int Of(std::string_view grapheme) {
-    auto it = ids_.find(grapheme);
-    if (it != ids_.end()) return it->second;
-    const int id = static_cast<int>(names_.size());
-    names_.emplace_back(grapheme);
-    ids_.emplace(names_.back(), id);
-    return id;
+    if (grapheme.size() < 8) {
+      uint64_t packed = grapheme.size();
+      for (char c : grapheme) packed = packed << 8 | static_cast<unsigned char>(c);
+      auto [id, added] = shortIds_.try_emplace(packed, static_cast<int>(names_.size()));
+      if (added) names_.emplace_back(grapheme);
+      return *id;
+    }
+    auto [id, added] = longIds_.try_emplace(std::string(grapheme), static_cast<int>(names_.size()));
+    if (added) names_.emplace_back(grapheme);
+    return *id;
   }
   size_t size() const { return names_.size(); }
   const std::string& Name(int id) const { return names_[static_cast<size_t>(id)]; }
 
  private:
-  StringTable<int> ids_;
+  struct MixHash {
+    size_t operator()(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20); }
+  };
+  OrderedMap<uint64_t, int, MixHash> shortIds_;
+  OrderedMap<std::string, int> longIds_;
   std::vector<std::string> names_;
 };
 
@@ -151,8 +156,8 @@ class CalculationTables {
     for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(Counted(wordGraphemes_.Of(w), counted));
     for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
     for (const PendingRemoval& pending : pendingRemovals_) {
-      auto it = morphNumbers_.find(pending.key);
-      if (it != morphNumbers_.end()) elimination.AddRemoval(pending.word, it->second);
+      if (const int* morph = morphNumbers_.find(std::string_view(pending.key)))
+        elimination.AddRemoval(pending.word, *morph);
     }
 
     std::vector<LessonKey> lessons;
@@ -178,8 +183,8 @@ class CalculationTables {
   };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
-    auto [it, added] = morphNumbers_.try_emplace(morph, static_cast<int>(morphNames_.size()));
-    if (!added) return it->second;
+    auto [number, added] = morphNumbers_.try_emplace(morph, static_cast<int>(morphNames_.size()));
+    if (!added) return *number;
     morphNames_.push_back(morph);
     morphValues_.push_back(0);
     if (morph == word && !IsAffixMorph(morph)) {
@@ -191,7 +196,7 @@ class CalculationTables {
       for (std::string_view g : views_) morphGraphemes_.items.push_back(numbers_.Of(g));
     }
     morphGraphemes_.starts.push_back(morphGraphemes_.items.size());
-    return it->second;
+    return static_cast<int>(morphNames_.size()) - 1;
   }
 
   // The number of a grapheme among the counted ones, in order of first meeting in a morph.
@@ -221,7 +226,7 @@ class CalculationTables {
   std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
   std::vector<std::string> countedNames_;
   std::vector<int> totals_;
-  std::unordered_map<std::string_view, int> morphNumbers_;  // views into the word table
+  OrderedMap<std::string_view, int> morphNumbers_;  // views into the word table
   std::vector<std::string_view> morphNames_;
   std::vector<int> morphValues_;
   Lists morphGraphemes_;  // every occurrence
@@ -256,7 +261,7 @@ void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::ve
   if (!state.graphemeExampleWords) state.graphemeExampleWords.emplace();
   const OrderedMap<std::string, int>& weights = *state.analysisWords;
 
-  StringTable<size_t> slots;
+  OrderedMap<std::string, size_t> slots;
   for (const LessonKey& entry : entries)
     if (const auto* grapheme = std::get_if<std::string>(&entry)) slots.try_emplace(*grapheme, slots.size());
   std::vector<std::vector<int>> wordsOf(slots.size());
@@ -264,9 +269,9 @@ void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::ve
     const std::vector<std::string>* graphemes = state.wordsAsGraphemes->find(weights.at_index(w).first);
     if (!graphemes) continue;
     for (const std::string& grapheme : *graphemes) {
-      auto slot = slots.find(grapheme);
-      if (slot == slots.end()) continue;
-      std::vector<int>& words = wordsOf[slot->second];
+      const size_t* slot = slots.find(grapheme);
+      if (!slot) continue;
+      std::vector<int>& words = wordsOf[*slot];
       if (words.empty() || words.back() != static_cast<int>(w)) words.push_back(static_cast<int>(w));
     }
   }
