@@ -108,16 +108,16 @@ class CalculationTables {
     wordGraphemes_.starts.reserve(wordCount + 1);
   }
 
-  // word and record stay in place (in the state's word table) until Finish.
-  void AddWord(WordAnalysis& state, const std::string& word, const WordRecord& record) {
+  // Returns the graphemes of the word; word and record stay in place (in the state's word table)
+  // until Finish.
+  std::vector<std::string> AddWord(const std::string& word, const WordRecord& record) {
     const int wordNumber = static_cast<int>(wordGraphemes_.size());
     segmenter_.Segment(word, views_);
-    state.wordsAsGraphemes->try_emplace(word, std::vector<std::string>(views_.begin(), views_.end()));
     for (std::string_view g : views_) wordGraphemes_.items.push_back(numbers_.Of(g));
     wordGraphemes_.starts.push_back(wordGraphemes_.items.size());
+    std::vector<std::string> graphemes(views_.begin(), views_.end());
 
     const int w = countWords_ ? record.count : 1;
-    state.analysisWords->try_emplace(word, record.exclude ? 0 : w);
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
       const bool affix = IsAffixMorph(morph);
       if (affix) {
@@ -132,31 +132,30 @@ class CalculationTables {
         if (!record.exclude) totals_[static_cast<size_t>(counted)] += w;
       }
     });
+    return graphemes;
   }
 
   // Fills the morph and total maps of the state and runs the elimination.
   void Finish(WordAnalysis& state) {
-    state.analysisMorphemes->reserve(morphNames_.size());
-    state.morphemesAsGraphemes->reserve(morphNames_.size());
-    for (size_t m = 0; m < morphNames_.size(); ++m) {
-      const std::string key(morphNames_[m]);
-      state.analysisMorphemes->try_emplace(key, morphValues_[m]);
+    // The morph maps share the keys of the morph numbers, in the same order.
+    state.analysisMorphemes = morphNumbers_.MapValues([&](const auto& entry) { return morphValues_[Index(entry.second)]; });
+    state.morphemesAsGraphemes = morphNumbers_.MapValues([&](const auto& entry) {
       std::vector<std::string> graphemes;
-      graphemes.reserve(morphGraphemes_.Of(m).size());
-      for (int g : morphGraphemes_.Of(m)) graphemes.push_back(numbers_.Name(g));
-      state.morphemesAsGraphemes->try_emplace(key, std::move(graphemes));
-    }
+      graphemes.reserve(morphGraphemes_.Of(Index(entry.second)).size());
+      for (int g : morphGraphemes_.Of(Index(entry.second))) graphemes.push_back(numbers_.Name(g));
+      return graphemes;
+    });
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
 
     countedOf_.resize(numbers_.size(), -1);
     GraphemeElimination elimination(countedNames_.size());
     std::vector<int> counted;
-    for (size_t m = 0; m < morphNames_.size(); ++m)
+    for (size_t m = 0; m < morphValues_.size(); ++m)
       elimination.AddMorph(countWords_ ? morphValues_[m] : 1, Counted(morphGraphemes_.Of(m), counted));
     for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(Counted(wordGraphemes_.Of(w), counted));
     for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
     for (const PendingRemoval& pending : pendingRemovals_) {
-      if (const int* morph = morphNumbers_.find(std::string_view(pending.key)))
+      if (const int* morph = morphNumbers_.find(pending.key))
         elimination.AddRemoval(pending.word, *morph);
     }
 
@@ -170,6 +169,8 @@ class CalculationTables {
   }
 
  private:
+  static size_t Index(int number) { return static_cast<size_t>(number); }
+
   struct PendingRemoval {
     int word;
     std::string key;  // the affix without its hyphens: the root it removes, if there is one
@@ -183,9 +184,8 @@ class CalculationTables {
   };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
-    auto [number, added] = morphNumbers_.try_emplace(morph, static_cast<int>(morphNames_.size()));
+    auto [number, added] = morphNumbers_.try_emplace(std::string(morph), static_cast<int>(morphValues_.size()));
     if (!added) return *number;
-    morphNames_.push_back(morph);
     morphValues_.push_back(0);
     if (morph == word && !IsAffixMorph(morph)) {
       const std::span<const int> wordIds = wordGraphemes_.Of(wordGraphemes_.size() - 1);
@@ -196,7 +196,7 @@ class CalculationTables {
       for (std::string_view g : views_) morphGraphemes_.items.push_back(numbers_.Of(g));
     }
     morphGraphemes_.starts.push_back(morphGraphemes_.items.size());
-    return static_cast<int>(morphNames_.size()) - 1;
+    return static_cast<int>(morphValues_.size()) - 1;
   }
 
   // The number of a grapheme among the counted ones, in order of first meeting in a morph.
@@ -226,8 +226,7 @@ class CalculationTables {
   std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
   std::vector<std::string> countedNames_;
   std::vector<int> totals_;
-  OrderedMap<std::string_view, int> morphNumbers_;  // views into the word table
-  std::vector<std::string_view> morphNames_;
+  OrderedMap<std::string, int> morphNumbers_;  // in order of first meeting
   std::vector<int> morphValues_;
   Lists morphGraphemes_;  // every occurrence
   Lists wordGraphemes_;
@@ -245,9 +244,11 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   SortDigraphsLongestFirst(state.digraphs);
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
   CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size());
-  state.wordsAsGraphemes->reserve(state.words.size());
-  state.analysisWords->reserve(state.words.size());
-  for (const auto& [word, record] : state.words) tables.AddWord(state, word, record);
+  // Same keys in the same order as the word table: its index is reused.
+  state.wordsAsGraphemes = state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
+  state.analysisWords = state.words.MapValues([&](const auto& entry) {
+    return entry.second.exclude ? 0 : countWords ? entry.second.count : 1;
+  });
   tables.Finish(state);
   state.teachingOrderChanged = false;
 }
