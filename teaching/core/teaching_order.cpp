@@ -147,12 +147,14 @@ class CalculationTables {
     });
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
 
+    // From here on the lists hold counted numbers (-1 for a grapheme never counted).
     countedOf_.resize(numbers_.size(), -1);
+    for (Lists* lists : {&morphGraphemes_, &wordGraphemes_})
+      for (int& g : lists->items) g = countedOf_[static_cast<size_t>(g)];
     GraphemeElimination elimination(countedNames_.size());
-    std::vector<int> counted;
     for (size_t m = 0; m < morphValues_.size(); ++m)
-      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, Counted(morphGraphemes_.Of(m), counted));
-    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(Counted(wordGraphemes_.Of(w), counted));
+      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, morphGraphemes_.Of(m));
+    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(wordGraphemes_.Of(w));
     for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
     for (const PendingRemoval& pending : pendingRemovals_) {
       if (const int* morph = morphNumbers_.find(pending.key))
@@ -184,10 +186,13 @@ class CalculationTables {
   };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
-    auto [number, added] = morphNumbers_.try_emplace(std::string(morph), static_cast<int>(morphValues_.size()));
+    const bool wholeWord = morph == word;  // nearly every word: its one morph, no copy of the key
+    const int next = static_cast<int>(morphValues_.size());
+    auto [number, added] =
+        wholeWord ? morphNumbers_.try_emplace(word, next) : morphNumbers_.try_emplace(std::string(morph), next);
     if (!added) return *number;
     morphValues_.push_back(0);
-    if (morph == word && !IsAffixMorph(morph)) {
+    if (wholeWord && !IsAffixMorph(morph)) {
       const std::span<const int> wordIds = wordGraphemes_.Of(wordGraphemes_.size() - 1);
       morphGraphemes_.items.insert(morphGraphemes_.items.end(), wordIds.begin(), wordIds.end());
     } else {
@@ -209,13 +214,6 @@ class CalculationTables {
       totals_.push_back(0);
     }
     return counted;
-  }
-
-  // The counted numbers of graphemes, -1 for those never counted.
-  std::span<const int> Counted(std::span<const int> graphemes, std::vector<int>& out) const {
-    out.clear();
-    for (int g : graphemes) out.push_back(countedOf_[static_cast<size_t>(g)]);
-    return out;
   }
 
   const GraphemeSegmenter& segmenter_;
