@@ -91,4 +91,31 @@ TEST_F(CliTeachingOrderTest, FailsWithoutAnOrderOrWithARefusedDigraphList) {
   EXPECT_EQ(RunCli({"--count-each-word-once", "--teaching-order", "-"}).out, kBom);
 }
 
+// Every text of the corpus gives an export of well-formed lines: a grapheme or "StWds", a decimal
+// count, the example words.
+TEST(CliTeachingOrderCorpusTest, ExportsEveryCorpusText) {
+  const std::filesystem::path corpus = BORAVIN_CORPUS_DIR;
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  int texts = 0;
+  for (const char* folder : {"text", "usfm"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".txt" && extension != ".SFM" && extension != ".usfm" && extension != ".sfm") continue;
+      ++texts;
+      const RunResult result = RunCli({"--count-each-word-once", "--teaching-order", "-", entry.path().string()});
+      ASSERT_EQ(result.status, 0) << entry.path();
+      ASSERT_EQ(result.out.compare(0, kBom.size(), kBom), 0) << entry.path();
+      std::istringstream lines(result.out.substr(kBom.size()));
+      for (std::string line; std::getline(lines, line);) {
+        const size_t first = line.find('\t');
+        const size_t second = line.find('\t', first + 1);
+        ASSERT_NE(second, std::string::npos) << entry.path() << ": " << line;
+        EXPECT_GT(first, 0u) << entry.path();
+        EXPECT_EQ(line.find_first_not_of("0123456789", first + 1), second) << entry.path() << ": " << line;
+      }
+    }
+  }
+  EXPECT_GT(texts, 100);
+}
+
 }  // namespace
