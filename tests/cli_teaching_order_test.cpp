@@ -36,9 +36,8 @@ RunResult RunCli(const std::vector<std::string>& args) {
 class CliTeachingOrderTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("boravin-cli-teaching-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("boravin-cli-teaching-" + std::to_string(::getpid()) + "-" +
+                                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     // mama 4, ami 2, mi 3, tam 1, ti 1, first found in that order.
     std::ofstream(dir_ / "text.txt") << "Mama ami mi\r\nmama tam ti\r\nmama mi mama mi ami\r\n";

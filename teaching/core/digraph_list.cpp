@@ -19,8 +19,9 @@ std::optional<std::vector<std::string>> ParseDigraphList(std::string_view typed)
 }
 
 std::string DigraphListRefusedText() {
-  return Tr("All digraphs must have at least two characters,\nmust be separated by spaces, and must be unique.\n\n"
-            "Please try again.");
+  return Tr(
+      "All digraphs must have at least two characters,\nmust be separated by spaces, and must be unique.\n\n"
+      "Please try again.");
 }
 
 DigraphListAnswer AcceptDigraphList(WordAnalysis& state, std::string_view typed) {
@@ -34,9 +35,8 @@ DigraphListAnswer AcceptDigraphList(WordAnalysis& state, std::string_view typed)
 }
 
 void SortDigraphsLongestFirst(std::vector<std::string>& digraphs) {
-  std::stable_sort(digraphs.begin(), digraphs.end(), [](const std::string& a, const std::string& b) {
-    return CodePointCount(a) > CodePointCount(b);
-  });
+  std::stable_sort(digraphs.begin(), digraphs.end(),
+                   [](const std::string& a, const std::string& b) { return CodePointCount(a) > CodePointCount(b); });
 }
 
 }  // namespace boravin

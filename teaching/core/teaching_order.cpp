@@ -138,7 +138,8 @@ class CalculationTables {
   // Fills the morph and total maps of the state and runs the elimination.
   void Finish(WordAnalysis& state) {
     // The morph maps share the keys of the morph numbers, in the same order.
-    state.analysisMorphemes = morphNumbers_.MapValues([&](const auto& entry) { return morphValues_[Index(entry.second)]; });
+    state.analysisMorphemes =
+        morphNumbers_.MapValues([&](const auto& entry) { return morphValues_[Index(entry.second)]; });
     state.morphemesAsGraphemes = morphNumbers_.MapValues([&](const auto& entry) {
       std::vector<std::string> graphemes;
       graphemes.reserve(morphGraphemes_.Of(Index(entry.second)).size());
@@ -157,15 +158,15 @@ class CalculationTables {
     for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(wordGraphemes_.Of(w));
     for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
     for (const PendingRemoval& pending : pendingRemovals_) {
-      if (const int* morph = morphNumbers_.find(pending.key))
-        elimination.AddRemoval(pending.word, *morph);
+      if (const int* morph = morphNumbers_.find(pending.key)) elimination.AddRemoval(pending.word, *morph);
     }
 
     std::vector<LessonKey> lessons;
     for (GraphemeElimination::Round& round : elimination.Run()) {
       const std::string& grapheme = countedNames_[static_cast<size_t>(round.grapheme)];
       if (totals_[static_cast<size_t>(round.grapheme)] > 0) lessons.emplace_back(grapheme);
-      state.graphemeExampleWords->insert_or_assign(grapheme, ExampleWords(std::move(round.words), *state.analysisWords));
+      state.graphemeExampleWords->insert_or_assign(grapheme,
+                                                   ExampleWords(std::move(round.words), *state.analysisWords));
     }
     state.teachingOrder->assign(lessons.rbegin(), lessons.rend());
   }
@@ -243,7 +244,8 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
   CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size());
   // Same keys in the same order as the word table: its index is reused.
-  state.wordsAsGraphemes = state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
+  state.wordsAsGraphemes =
+      state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
   state.analysisWords = state.words.MapValues([&](const auto& entry) {
     return entry.second.exclude ? 0 : countWords ? entry.second.count : 1;
   });

@@ -25,7 +25,8 @@ auto FindIn(const std::optional<Map>& map, const std::string& key) -> decltype(m
 }  // namespace
 
 std::string GraphemeDisplayText(std::string_view grapheme) {
-  if (!grapheme.empty() && IsNonspacingMark(FirstCodePoint(grapheme))) return std::string(kDottedCircleUtf8) + std::string(grapheme);
+  if (!grapheme.empty() && IsNonspacingMark(FirstCodePoint(grapheme)))
+    return std::string(kDottedCircleUtf8) + std::string(grapheme);
   return std::string(grapheme);
 }
 

@@ -37,7 +37,8 @@ const std::string kZwj = "\u200D";
 INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentTest,
     testing::Values(
-        SegmentCase{"LongestDigraphWinsWhateverTheTypedOrder", {"ng", "ngw"}, false, "ngwanga", {"ngw", "a", "ng", "a"}},
+        SegmentCase{
+            "LongestDigraphWinsWhateverTheTypedOrder", {"ng", "ngw"}, false, "ngwanga", {"ngw", "a", "ng", "a"}},
         SegmentCase{"LongestDigraphWinsTypedLongFirst", {"ngw", "ng"}, false, "ngwa", {"ngw", "a"}},
         SegmentCase{"MarkJoinsLetter", {}, false, "e" + kAcute + "b", {"e" + kAcute, "b"}},
         SegmentCase{"MarkAloneWhenSeparate", {}, true, "e" + kAcute, {"e", kAcute}},
@@ -59,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Generated text over the code points that matter to the rule, with generated digraphs, must cut
 // exactly as the regular expression does.
 TEST(SegmentAgreementTest, MatchesTheRegularExpressionOnGeneratedText) {
-  const std::vector<std::string> alphabet = {"a", "n", "g", "w", "\u0301", "\u0300", "\u036F", "\u200D", "\u200B",
-                                             "\u2060", "\u064E", "-", "\U0001E900", "\u00F1"};
+  const std::vector<std::string> alphabet = {"a",      "n",      "g",      "w",      "\u0301", "\u0300",     "\u036F",
+                                             "\u200D", "\u200B", "\u2060", "\u064E", "-",      "\U0001E900", "\u00F1"};
   std::mt19937 random(20261220);
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
   for (int round = 0; round < 2000; ++round) {

@@ -77,7 +77,8 @@ ReferenceGraphemePattern::ReferenceGraphemePattern(const std::vector<std::string
 ReferenceGraphemePattern::~ReferenceGraphemePattern() = default;
 
 std::vector<std::string> ReferenceGraphemePattern::FindAll(std::string_view text) const {
-  const icu::UnicodeString input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  const icu::UnicodeString input =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(input, status));
   std::vector<std::string> found;

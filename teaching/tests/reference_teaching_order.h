@@ -2,12 +2,12 @@
 // pattern as a regular expression: the reference that the fast calculation is checked against.
 #pragma once
 
+#include <unicode/uversion.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unicode/uversion.h>
 
 #include "analysis/core/lesson_key.h"
 

@@ -45,8 +45,8 @@ class TableGenerator {
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
   std::string Letter() {
-    static const std::vector<std::string> letters = {"a", "a", "e", "n", "g", "k", "t", "\u0301", "\u200D",
-                                                     "\u200B", "\u2060", "-", "\u064E", "\u25CC"};
+    static const std::vector<std::string> letters = {"a",      "a",      "e",      "n",      "g", "k",      "t",
+                                                     "\u0301", "\u200D", "\u200B", "\u2060", "-", "\u064E", "\u25CC"};
     return letters[Pick(letters.size())];
   }
 

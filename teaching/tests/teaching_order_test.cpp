@@ -184,10 +184,11 @@ TEST(StoreTeachingOrderTest, RebuildsExampleWordsForTheGivenOrder) {
   WordAnalysis state = WorkedExample();
   CalculateTeachingOrder(state, true, true);
   const auto totals = *state.graphemeUse;
-  StoreTeachingOrderBuildExampleWordsLists(state, {LessonKey("t"), LessonKey(1), LessonKey("a"), LessonKey("m"),
-                                                   LessonKey("i")});
+  StoreTeachingOrderBuildExampleWordsLists(
+      state, {LessonKey("t"), LessonKey(1), LessonKey("a"), LessonKey("m"), LessonKey("i")});
 
-  EXPECT_EQ(*state.teachingOrder, (Order{LessonKey("t"), LessonKey(1), LessonKey("a"), LessonKey("m"), LessonKey("i")}));
+  EXPECT_EQ(*state.teachingOrder,
+            (Order{LessonKey("t"), LessonKey(1), LessonKey("a"), LessonKey("m"), LessonKey("i")}));
   EXPECT_EQ(state.graphemeExampleWords->at("i"), (Words{"mi", "ami", "ti"}));
   EXPECT_EQ(state.graphemeExampleWords->at("m"), (Words{"mama", "tam"}));
   EXPECT_EQ(state.graphemeExampleWords->at("a"), Words{});

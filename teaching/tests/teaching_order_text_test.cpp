@@ -27,7 +27,8 @@ TEST(TeachingOrderTextTest, LetterSightWordAndMarkLines) {
   testing_support::AddWord(state, "ta", 3);
   testing_support::AddWord(state, "at", 1);
   CalculateTeachingOrder(state, true, true);
-  ASSERT_EQ(*state.teachingOrder, (std::vector<LessonKey>{LessonKey("a"), LessonKey("t"), LessonKey("\u0301"), LessonKey("e")}));
+  ASSERT_EQ(*state.teachingOrder,
+            (std::vector<LessonKey>{LessonKey("a"), LessonKey("t"), LessonKey("\u0301"), LessonKey("e")}));
   AddSightWordLesson(state, 2, {"ba", "bi"});
 
   EXPECT_EQ(*GetTeachingOrderText(state),
@@ -43,7 +44,9 @@ TEST(TeachingOrderTextTest, AllComposedInputIsWrittenComposed) {
   testing_support::AddWord(state, "e\u0301", 1);
   CalculateTeachingOrder(state, true, true);
   EXPECT_EQ(ExportFileBytes(*GetTeachingOrderText(state), true, false), "\xEF\xBB\xBF\u00E9\t1\t\u00E9\n");
-  EXPECT_EQ(ExportFileBytes(*GetTeachingOrderText(state), true, true), "\xEF\xBB\xBF" "e\u0301\t1\te\u0301\n");
+  EXPECT_EQ(ExportFileBytes(*GetTeachingOrderText(state), true, true),
+            "\xEF\xBB\xBF"
+            "e\u0301\t1\te\u0301\n");
 }
 
 }  // namespace
