@@ -3,7 +3,7 @@
 
 namespace boravin {
 
-void GraphemeElimination::AddDistinct(Lists& lists, std::span<const int> graphemes) {
+void GraphemeElimination::AddDistinct(NumberLists& lists, std::span<const int> graphemes) {
   if (stamp_.size() < graphemeCount_) stamp_.assign(graphemeCount_, 0);
   const size_t item = ++items_;
   for (int g : graphemes) {
@@ -11,7 +11,7 @@ void GraphemeElimination::AddDistinct(Lists& lists, std::span<const int> graphem
     stamp_[static_cast<size_t>(g)] = item;
     lists.items.push_back(g);
   }
-  lists.starts.push_back(lists.items.size());
+  lists.EndList();
 }
 
 void GraphemeElimination::AddMorph(int64_t weight, std::span<const int> graphemes) {
@@ -21,28 +21,25 @@ void GraphemeElimination::AddMorph(int64_t weight, std::span<const int> grapheme
 
 void GraphemeElimination::AddWord(std::span<const int> graphemes) { AddDistinct(wordGraphemes_, graphemes); }
 
-GraphemeElimination::Lists GraphemeElimination::Inverted(const Lists& lists, size_t keyCount) {
-  Lists inverted;
-  inverted.starts.assign(keyCount + 1, 0);
-  for (int key : lists.items) ++inverted.starts[static_cast<size_t>(key) + 1];
-  for (size_t k = 0; k < keyCount; ++k) inverted.starts[k + 1] += inverted.starts[k];
-  inverted.items.resize(lists.items.size());
-  std::vector<size_t> next(inverted.starts.begin(), inverted.starts.end() - 1);
-  for (size_t item = 0; item < lists.size(); ++item)
-    for (int key : lists.Of(item)) inverted.items[next[static_cast<size_t>(key)]++] = static_cast<int>(item);
-  return inverted;
+NumberLists GraphemeElimination::Grouped(size_t keyCount, const std::vector<std::pair<int, int>>& keyItemPairs) {
+  NumberLists grouped;
+  grouped.starts.assign(keyCount + 1, 0);
+  for (const auto& [key, item] : keyItemPairs) ++grouped.starts[static_cast<size_t>(key) + 1];
+  for (size_t k = 0; k < keyCount; ++k) grouped.starts[k + 1] += grouped.starts[k];
+  grouped.items.resize(keyItemPairs.size());
+  std::vector<size_t> next(grouped.starts.begin(), grouped.starts.end() - 1);
+  for (const auto& [key, item] : keyItemPairs) grouped.items[next[static_cast<size_t>(key)]++] = item;
+  return grouped;
 }
 
 std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
   const size_t wordCount = wordGraphemes_.size();
-  const Lists wordsOfGrapheme = Inverted(wordGraphemes_, graphemeCount_);
-  Lists removalsOfWord;
-  removalsOfWord.starts.assign(wordCount + 1, 0);
-  for (const auto& [word, morph] : removals_) ++removalsOfWord.starts[static_cast<size_t>(word) + 1];
-  for (size_t w = 0; w < wordCount; ++w) removalsOfWord.starts[w + 1] += removalsOfWord.starts[w];
-  removalsOfWord.items.resize(removals_.size());
-  std::vector<size_t> next(removalsOfWord.starts.begin(), removalsOfWord.starts.end() - 1);
-  for (const auto& [word, morph] : removals_) removalsOfWord.items[next[static_cast<size_t>(word)]++] = morph;
+  std::vector<std::pair<int, int>> graphemeWordPairs;
+  graphemeWordPairs.reserve(wordGraphemes_.items.size());
+  for (size_t w = 0; w < wordCount; ++w)
+    for (int g : wordGraphemes_.Of(w)) graphemeWordPairs.emplace_back(g, static_cast<int>(w));
+  const NumberLists wordsOfGrapheme = Grouped(graphemeCount_, graphemeWordPairs);
+  const NumberLists removalsOfWord = Grouped(wordCount, removals_);
 
   std::vector<int64_t> frequency(graphemeCount_, 0);
   for (size_t m = 0; m < morphWeights_.size(); ++m)

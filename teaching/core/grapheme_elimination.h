@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "teaching/core/number_lists.h"
+
 namespace boravin {
 
 // Takes out, round by round, the grapheme with the lowest frequency (the first in number order
@@ -31,24 +33,17 @@ class GraphemeElimination {
   std::vector<Round> Run() const;
 
  private:
-  // Lists of numbers, one list per item, in one array.
-  struct Lists {
-    std::vector<size_t> starts{0};
-    std::vector<int> items;
-    size_t size() const { return starts.size() - 1; }
-    std::span<const int> Of(size_t i) const { return {items.data() + starts[i], starts[i + 1] - starts[i]}; }
-  };
   // Adds the distinct eliminated graphemes of one item.
-  void AddDistinct(Lists& lists, std::span<const int> graphemes);
-  // For every key below keyCount, the items whose lists hold it, in item order.
-  static Lists Inverted(const Lists& lists, size_t keyCount);
+  void AddDistinct(NumberLists& lists, std::span<const int> graphemes);
+  // For every key below keyCount, the items paired with it, in pair order.
+  static NumberLists Grouped(size_t keyCount, const std::vector<std::pair<int, int>>& keyItemPairs);
 
   size_t graphemeCount_;
   std::vector<int64_t> morphWeights_;
-  Lists morphGraphemes_;
-  Lists wordGraphemes_;
-  std::vector<std::pair<int, int>> removals_;
-  std::vector<size_t> stamp_;  // per grapheme, the item that last listed it
+  NumberLists morphGraphemes_;
+  NumberLists wordGraphemes_;
+  std::vector<std::pair<int, int>> removals_;  // (word, morph)
+  std::vector<size_t> stamp_;                  // per grapheme, the item that last listed it
   size_t items_ = 0;
 };
 

@@ -11,12 +11,11 @@
 #include "teaching/core/digraph_list.h"
 #include "teaching/core/grapheme_elimination.h"
 #include "teaching/core/grapheme_segmenter.h"
+#include "teaching/core/number_lists.h"
 
 namespace boravin {
 
 namespace {
-
-using GraphemeMap = OrderedMap<std::string, std::vector<std::string>>;
 
 bool IsAffixMorph(std::string_view morph) { return !morph.empty() && (morph.front() == '-' || morph.back() == '-'); }
 
@@ -114,7 +113,7 @@ class CalculationTables {
     const int wordNumber = static_cast<int>(wordGraphemes_.size());
     segmenter_.Segment(word, views_);
     for (std::string_view g : views_) wordGraphemes_.items.push_back(numbers_.Of(g));
-    wordGraphemes_.starts.push_back(wordGraphemes_.items.size());
+    wordGraphemes_.EndList();
     std::vector<std::string> graphemes(views_.begin(), views_.end());
 
     const int w = countWords_ ? record.count : 1;
@@ -150,7 +149,7 @@ class CalculationTables {
 
     // From here on the lists hold counted numbers (-1 for a grapheme never counted).
     countedOf_.resize(numbers_.size(), -1);
-    for (Lists* lists : {&morphGraphemes_, &wordGraphemes_})
+    for (NumberLists* lists : {&morphGraphemes_, &wordGraphemes_})
       for (int& g : lists->items) g = countedOf_[static_cast<size_t>(g)];
     GraphemeElimination elimination(countedNames_.size());
     for (size_t m = 0; m < morphValues_.size(); ++m)
@@ -178,13 +177,6 @@ class CalculationTables {
     int word;
     std::string key;  // the affix without its hyphens: the root it removes, if there is one
   };
-  // Lists of grapheme numbers, one list per word or morph, in one array.
-  struct Lists {
-    std::vector<size_t> starts{0};
-    std::vector<int> items;
-    size_t size() const { return starts.size() - 1; }
-    std::span<const int> Of(size_t i) const { return {items.data() + starts[i], starts[i + 1] - starts[i]}; }
-  };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
     const bool wholeWord = morph == word;  // nearly every word: its one morph, no copy of the key
@@ -201,7 +193,7 @@ class CalculationTables {
       segmenter_.Segment(segmented, views_);
       for (std::string_view g : views_) morphGraphemes_.items.push_back(numbers_.Of(g));
     }
-    morphGraphemes_.starts.push_back(morphGraphemes_.items.size());
+    morphGraphemes_.EndList();
     return static_cast<int>(morphValues_.size()) - 1;
   }
 
@@ -227,8 +219,8 @@ class CalculationTables {
   std::vector<int> totals_;
   OrderedMap<std::string, int> morphNumbers_;  // in order of first meeting
   std::vector<int> morphValues_;
-  Lists morphGraphemes_;  // every occurrence
-  Lists wordGraphemes_;
+  NumberLists morphGraphemes_;  // every occurrence
+  NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
   std::vector<PendingRemoval> pendingRemovals_;
 };
@@ -252,10 +244,6 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   tables.Finish(state);
   state.teachingOrderChanged = false;
 }
-
-}  // namespace boravin
-
-namespace boravin {
 
 void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::vector<LessonKey>& entries) {
   if (!state.analysisWords) state.analysisWords.emplace();
