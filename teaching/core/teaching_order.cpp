@@ -67,11 +67,14 @@ class GraphemeNumbers {
   std::vector<std::string> names_;
 };
 
+// Sight-word texts go with their lessons. The editor lets go of a sight-word lesson it shows, so
+// that its text is not stored later under a number that will name another lesson.
 void ClearSightWordTexts(WordAnalysis& state) {
   OrderedMap<LessonKey, std::string> kept;
   for (auto& [key, text] : state.lessonTexts)
     if (!IsSightWordLesson(key)) kept.insert_or_assign(key, std::move(text));
   state.lessonTexts = std::move(kept);
+  if (state.selectedGrapheme && IsSightWordLesson(*state.selectedGrapheme)) state.selectedGrapheme.reset();
 }
 
 void ResetCalculatedFields(WordAnalysis& state) {

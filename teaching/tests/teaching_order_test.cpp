@@ -164,6 +164,18 @@ TEST(CalculateTeachingOrderTest, DiscardsSightWordLessonsAndTheirTextsKeepsLette
   EXPECT_FALSE(state.teachingOrderChanged);
 }
 
+// The editor's lesson key: a sight-word number is let go (it will name another lesson), a
+// grapheme is kept.
+TEST(CalculateTeachingOrderTest, LetsGoOfASelectedSightWordLessonOnly) {
+  WordAnalysis state = WorkedExample();
+  state.selectedGrapheme = LessonKey(1);
+  CalculateTeachingOrder(state, true, true);
+  EXPECT_FALSE(state.selectedGrapheme);
+  state.selectedGrapheme = LessonKey("m");
+  CalculateTeachingOrder(state, true, true);
+  EXPECT_EQ(state.selectedGrapheme, LessonKey("m"));
+}
+
 TEST(CalculateTeachingOrderTest, EmptyTableGivesEmptyFieldsAndKeepsStaleFlag) {
   WordAnalysis state;
   EXPECT_FALSE(HasTeachingOrder(state));
