@@ -70,6 +70,17 @@ void BM_CalculateTeachingOrder(benchmark::State& bench) {
 }
 BENCHMARK(BM_CalculateTeachingOrder)->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
 
+// A drag and drop: the example words rebuilt for the order with its last lesson moved to the top.
+void BM_RebuildForMovedLesson(benchmark::State& bench) {
+  if (SkipWithoutCorpus(bench)) return;
+  WordAnalysis state = WolofBible();
+  boravin::CalculateTeachingOrder(state, true, true);
+  std::vector<boravin::LessonKey> order = *state.teachingOrder;
+  std::rotate(order.begin(), order.end() - 1, order.end());
+  for (auto _ : bench) boravin::StoreTeachingOrderBuildExampleWordsLists(state, order);
+}
+BENCHMARK(BM_RebuildForMovedLesson)->Unit(benchmark::kMillisecond);
+
 void BM_ReferenceCalculateTeachingOrder(benchmark::State& bench) {
   if (SkipWithoutCorpus(bench)) return;
   WordAnalysis state = WolofBible();
