@@ -17,6 +17,9 @@
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
 #include "project/core/project_file_error.h"
+#include "teaching/core/digraph_list.h"
+#include "teaching/core/teaching_order.h"
+#include "teaching/core/teaching_order_text.h"
 
 namespace boravin::cli {
 
@@ -49,11 +52,7 @@ void CliSfmDialog::Run(const std::string&) {
 
 void RefuseUnavailableOptions(const Request& request) {
   std::vector<std::string> refused;
-  if (request.digraphs) refused.push_back("--digraphs");
-  if (request.countEachWordOnce) refused.push_back("--count-each-word-once");
-  if (request.affixesAsWords) refused.push_back("--affixes-as-words");
   for (const Output& output : request.outputs) {
-    if (output.kind == Output::Kind::kTeachingOrder) refused.push_back("--teaching-order");
     if (output.kind == Output::Kind::kPhrases) refused.push_back("--phrases");
   }
   if (!refused.empty()) throw UsageError(refused.front() + " is not available in this version of boravin-cli");
@@ -72,6 +71,10 @@ void Session::Run() {
   ReadInputs();
   ApplyWordBreaks();
   ApplyAffixes();
+  ApplyDigraphs();
+  ApplyCalculationOptions();
+  // As leaving the Word Discovery page: only a stale order is calculated again.
+  if (state_.teachingOrderChanged) CalculateTeachingOrder(state_, options_.affixesExcluded, options_.countEachWord);
   const std::vector<PendingWrite> writes = ComputeOutputs();
   for (const PendingWrite& pending : writes) Write(pending);
 }
@@ -143,6 +146,25 @@ void Session::ApplyAffixes() {
   }
 }
 
+void Session::ApplyDigraphs() {
+  if (!request_.digraphs) return;
+  if (AcceptDigraphList(state_, *request_.digraphs) == DigraphListAnswer::kRefused)
+    throw Failure("--digraphs: " + DigraphListRefusedText());
+}
+
+// Each option acts as a click on its other radio button: a change of choice marks the project
+// changed and the order stale.
+void Session::ApplyCalculationOptions() {
+  auto toggle = [this](bool& choice, bool wanted) {
+    if (choice == wanted) return;
+    choice = wanted;
+    state_.dataChanged = true;
+    state_.teachingOrderChanged = true;
+  };
+  if (request_.countEachWordOnce) toggle(options_.countEachWord, false);
+  if (request_.affixesAsWords) toggle(options_.affixesExcluded, false);
+}
+
 std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
   std::vector<PendingWrite> writes;
   for (const Output& output : request_.outputs) {
@@ -160,7 +182,12 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
       case Output::Kind::kMark:
         writes.push_back({"-", MarkReport(output), false});
         break;
-      case Output::Kind::kTeachingOrder:
+      case Output::Kind::kTeachingOrder: {
+        std::optional<std::string> text = GetTeachingOrderText(state_);
+        if (!text) throw Failure("--teaching-order: there is no teaching order to export");
+        writes.push_back({output.path, std::move(*text), true});
+        break;
+      }
       case Output::Kind::kPhrases:
         break;  // refused before the run starts
     }

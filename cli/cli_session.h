@@ -49,6 +49,8 @@ class Session {
   void ReadInputs();
   void ApplyWordBreaks();
   void ApplyAffixes();
+  void ApplyDigraphs();
+  void ApplyCalculationOptions();
   std::vector<PendingWrite> ComputeOutputs() const;
   // The 0-based index of a lesson number given on the command line; a Failure when out of range.
   size_t LessonIndex(int64_t lessonNumber) const;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -142,7 +143,21 @@ class OrderedMap {
 
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
+  // A map with the same keys in the same order, the value of each entry made by f(entry) in entry
+  // order. The index is copied, so no key is hashed or compared again.
+  template <typename F>
+  auto MapValues(F&& f) const -> OrderedMap<Key, std::invoke_result_t<F&, const Entry&>, Hash> {
+    OrderedMap<Key, std::invoke_result_t<F&, const Entry&>, Hash> mapped;
+    mapped.entries_.reserve(entries_.size());
+    for (const Entry& entry : entries_) mapped.entries_.emplace_back(entry.first, f(entry));
+    mapped.slots_ = slots_;
+    return mapped;
+  }
+
  private:
+  template <typename, typename, typename>
+  friend class OrderedMap;
+
   static constexpr size_t kNone = static_cast<size_t>(-1);
   // A slot holds the entry's index plus one (0 is empty) and the upper bits of its hash.
   static constexpr int kIndexBits = 32;

@@ -1,0 +1,49 @@
+// Text form of the calculated fields, for comparing two calculations.
+#include "teaching/tests/word_table.h"
+
+namespace boravin::testing_support {
+
+namespace {
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (const std::string& item : items) out += item + "|";
+  return out + "]";
+}
+
+std::string Key(const LessonKey& key) {
+  return std::holds_alternative<int>(key) ? "#" + std::to_string(std::get<int>(key)) : std::get<std::string>(key);
+}
+
+template <typename Map, typename Show>
+std::string Describe(const char* name, const std::optional<Map>& map, Show show) {
+  std::string out = std::string(name) + (map ? ":\n" : ": absent\n");
+  if (map)
+    for (const auto& [key, value] : *map) out += "  " + key + " = " + show(value) + "\n";
+  return out;
+}
+
+}  // namespace
+
+std::string DescribeCalculation(const WordAnalysis& state) {
+  auto number = [](int n) { return std::to_string(n); };
+  std::string out = "digraphs: " + Join(state.digraphs) + "\n";
+  out += Describe("wordsAsGraphemes", state.wordsAsGraphemes, Join);
+  out += Describe("morphemesAsGraphemes", state.morphemesAsGraphemes, Join);
+  out += Describe("analysisWords", state.analysisWords, number);
+  out += Describe("analysisMorphemes", state.analysisMorphemes, number);
+  out += Describe("graphemeUse", state.graphemeUse, number);
+  out += Describe("graphemeExampleWords", state.graphemeExampleWords, Join);
+  out += "teachingOrder:";
+  if (state.teachingOrder)
+    for (const LessonKey& key : *state.teachingOrder) out += " " + Key(key);
+  else
+    out += " absent";
+  out += "\nsightWords: " + std::to_string(state.sightWords ? state.sightWords->size() : 0);
+  out += "\nlessonTexts:";
+  for (const auto& [key, text] : state.lessonTexts) out += " " + Key(key) + "=" + text;
+  out += "\nteachingOrderChanged: " + std::to_string(state.teachingOrderChanged) + "\n";
+  return out;
+}
+
+}  // namespace boravin::testing_support
