@@ -5,6 +5,9 @@
 #include "analysis/tests/test_support.h"
 #include "tests/cli_runner.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace boravin {
 namespace {
 
@@ -99,6 +102,49 @@ TEST(Cli, MixedEncodingsWarnAndRemindOnStandardError) {
   EXPECT_EQ(result.out, kBom + "e\u0301\t2\n");
   EXPECT_THAT(result.err, HasSubstr("inconsistent encoding, with some characters composed\n"));
   EXPECT_THAT(result.err, HasSubstr("This is a reminder"));
+}
+
+}  // namespace
+}  // namespace boravin
+
+namespace boravin {
+namespace {
+
+TEST(Cli, ASavedProjectGivesTheSameExportsWhenOpenedAgain) {
+  testing::TempDir dir;
+  const std::string text = dir.Write("a.txt", "Ŋgoro bé ŋa tòmo-ŋa, mbèla ŋgoro ŋa bé\nsù ñaka kelatu\n");
+  const std::string project = dir.Path("p.bvdata");
+  const auto first = RunCli({"--affixes", "-ŋa", "--digraphs", "ŋg mb", "--count-each-word-once", "--word-list", "-",
+                             "--teaching-order", "-", "--save", project, text});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const auto again = RunCli({"--project", project, "--word-list", "-", "--teaching-order", "-"});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  // An order opened from a project is not calculated again unless something made it stale.
+  const auto resaved = RunCli({"--project", project, "--save", dir.Path("q.bvdata")});
+  ASSERT_EQ(resaved.exitCode, 0) << resaved.err;
+  std::ifstream a(project, std::ios::binary), b(dir.Path("q.bvdata"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+}
+
+TEST(Cli, EachMarkedFileIsMarkedOnItsOwn) {
+  testing::TempDir dir;
+  const std::string text = dir.Write("a.txt", "ama mana nama\n");
+  const std::string one = dir.Write("one.txt", "ama\n");
+  const std::string two = dir.Write("two.txt", "ama\n");
+  const auto order = RunCli({"--teaching-order", "-", text});
+  ASSERT_EQ(order.exitCode, 0) << order.err;
+  const auto result = RunCli({"--mark", "2", one, "--mark=2", two, text});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  // The second file is new at lesson 2 as the first was: the first never became lesson 2's text.
+  const size_t half = result.out.size() / 2;
+  EXPECT_EQ(result.out.substr(0, half), result.out.substr(half));
+  EXPECT_THAT(result.out, HasSubstr("newWord\t0\t3\n"));
+  for (const char* lesson : {"0", "-1", "99"}) {
+    const auto refused = RunCli({"--mark", lesson, one, text});
+    EXPECT_EQ(refused.exitCode, 1) << lesson;
+    EXPECT_THAT(refused.err, HasSubstr("out of range"));
+  }
 }
 
 }  // namespace
