@@ -1,6 +1,8 @@
 // boravin-cli with projects: starting from a saved project, and saving one in command-line order.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,7 +73,7 @@ TEST_F(CliProjectTest, RefusalsWriteNothing) {
       {{"--project", PathOf("broken.bvdata"), "--word-list", PathOf("out.txt")},
        "Error reading project: the data ends too early (expected a string)"},
       {{"--project", PathOf("none.bvdata"), "--word-list", PathOf("out.txt")},
-       "Error reading project: No such file or directory"},
+       std::string("Error reading project: ") + std::strerror(ENOENT)},  // in the locale's language
       {{PathOf("caf\xE9.txt"), "--word-list", PathOf("out.txt"), "--save", PathOf("x.bvdata")},
        "Error writing project: a text is not valid UTF-8"},
   };

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -295,7 +297,7 @@ TEST_F(ProjectFileTest, MissingFileIsRefusedWithTheSystemsReason) {
     LoadProject(PathOf("none.bvdata"), location, messages_);
     FAIL();
   } catch (const ProjectFileError& e) {
-    EXPECT_STREQ(e.what(), "Error reading project: No such file or directory");
+    EXPECT_EQ(e.what(), std::string("Error reading project: ") + std::strerror(ENOENT));
   }
   EXPECT_EQ(location.ProjectName(), "");
 }
@@ -398,7 +400,7 @@ TEST_F(ProjectFileTest, FailedWriteKeepsTheEarlierFileAndTheProjectUnsaved) {
     SaveProject(state, kOptions, location);
   } catch (const ProjectFileError& e) {
     refused = true;
-    EXPECT_STREQ(e.what(), "Error writing project: File too large");
+    EXPECT_EQ(e.what(), std::string("Error writing project: ") + std::strerror(EFBIG));
   }
   ::setrlimit(RLIMIT_FSIZE, &original);
   std::signal(SIGXFSZ, previousHandler);
