@@ -1,7 +1,5 @@
-// The break class as one table, so that splitting a line costs one bit test per code point.
+// The break class as one table, so that cutting a line costs one bit test per code point.
 #include "teaching/core/break_class.h"
-
-#include "analysis/core/unicode_text.h"
 
 namespace boravin {
 
@@ -17,6 +15,12 @@ const CodePointSet& WhiteSpaceSet() {
   return set;
 }
 
+struct BoundsSink {
+  std::vector<size_t>& bounds;
+  void Byte(unsigned char) {}
+  void End(size_t offset) { bounds.push_back(offset); }
+};
+
 }  // namespace
 
 BreakClass::BreakClass(const std::vector<std::string>& wordBreakChars) : set_(WhiteSpaceSet()) {
@@ -25,20 +29,9 @@ BreakClass::BreakClass(const std::vector<std::string>& wordBreakChars) : set_(Wh
 }
 
 void SplitKeepingSeparators(std::string_view line, const BreakClass& breaks, std::vector<size_t>& bounds) {
-  bounds.clear();
-  bounds.push_back(0);
-  bool inSeparator = false;
-  for (size_t i = 0; i < line.size();) {
-    size_t next = i;
-    const bool separator = breaks.Contains(DecodeAt(line, next));
-    if (separator != inSeparator) {
-      bounds.push_back(i);
-      inSeparator = separator;
-    }
-    i = next;
-  }
-  if (inSeparator) bounds.push_back(line.size());  // the empty word after a trailing separator
-  bounds.push_back(line.size());
+  bounds.assign(1, 0);
+  BoundsSink sink{bounds};
+  ScanElements(line, breaks, sink);
 }
 
 }  // namespace boravin

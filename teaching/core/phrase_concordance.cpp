@@ -1,10 +1,13 @@
 // Finding, ordering and writing the phrases of a lesson.
+//
+// The search runs over every line of every text on each request, so each element of a line is
+// looked up once, in a small open-addressing table.
 #include "teaching/core/phrase_concordance.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "analysis/core/unicode_text.h"
@@ -17,12 +20,12 @@ namespace {
 
 constexpr size_t kContextElements = 6;  // three words, each with its separator
 
-using WordSet = std::unordered_set<std::string_view>;
+using WordLists = std::vector<const std::vector<std::string>*>;
 
-// Views into the state's lists, which outlive the search.
-WordSet PossibleWords(const WordAnalysis& state, size_t lessonIndex) {
-  WordSet words;
-  if (!state.teachingOrder) return words;
+// The word lists of lesson 0 to lessonIndex: views into the state, which outlives the search.
+WordLists PossibleWordLists(const WordAnalysis& state, size_t lessonIndex) {
+  WordLists lists;
+  if (!state.teachingOrder) return lists;
   const std::vector<LessonKey>& order = *state.teachingOrder;
   const size_t end = std::min(lessonIndex + 1, order.size());
   for (size_t e = 0; e < end; ++e) {
@@ -33,84 +36,270 @@ WordSet PossibleWords(const WordAnalysis& state, size_t lessonIndex) {
     } else if (state.graphemeExampleWords) {
       list = state.graphemeExampleWords->find(std::get<std::string>(order[e]));
     }
-    if (list) words.insert(list->begin(), list->end());
+    if (list && !list->empty()) lists.push_back(list);
   }
-  return words;
+  return lists;
 }
 
-// Whether a piece of text, lower-cased, is a possible word. The same pieces recur all through a
-// text, so each is lower-cased once and remembered as it stands in the text.
+bool AllSeparators(std::string_view word, const BreakClass& breaks) {
+  for (size_t i = 0; i < word.size();)
+    if (!breaks.Contains(DecodeAt(word, i))) return false;
+  return true;
+}
+
+uint64_t Load64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+uint32_t Load32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// Equality of two short byte ranges of the same length, by word-sized reads.
+bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8)
+      if (Load64(a + i) != Load64(b + i)) return false;
+    return Load64(a + n - 8) == Load64(b + n - 8);
+  }
+  if (n >= 4) return Load32(a) == Load32(b) && Load32(a + n - 4) == Load32(b + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Code points of valid UTF-8: the bytes that do not continue a sequence, eight at a time.
+size_t CodePoints(std::string_view s) {
+  size_t continuations = 0;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    const uint64_t x = Load64(s.data() + i);
+    const uint64_t marks = (x & ~(x << 1) & 0x8080808080808080ull) >> 7;  // one bit per continuation byte
+    continuations += static_cast<size_t>((marks * 0x0101010101010101ull) >> 56);
+  }
+  for (; i < s.size(); ++i) continuations += (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+  return s.size() - continuations;
+}
+
+uint8_t Byte(char c) { return static_cast<uint8_t>(c); }
+
+// A hash of a short piece by word-sized reads, the last bytes by overlapping reads.
+uint64_t HashPiece(std::string_view piece) {
+  const char* p = piece.data();
+  size_t n = piece.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  for (; n >= 8; p += 8, n -= 8) {
+    h = (h ^ Load64(p)) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  uint64_t tail = 0;
+  if (n >= 4)
+    tail = uint64_t{Load32(p)} << 32 | Load32(p + n - 4);
+  else if (n > 0)
+    tail = uint64_t{Byte(p[0])} << 16 | uint64_t{Byte(p[n / 2])} << 8 | Byte(p[n - 1]);
+  h = (h ^ tail) * 0x94D049BB133111EBull;
+  return h ^ (h >> 29);
+}
+
+// Whether a piece of text, lower-cased, is a possible word. Every possible word is known from
+// the start (words are stored lower-cased, so each stands for itself); any other piece is
+// lower-cased once, when first met, and remembered as it stands in the text. Pieces are copied
+// into one arena and the slots are small, so that the look-ups of a whole Bible stay in the cache.
 class ReadableTest {
  public:
-  explicit ReadableTest(const WordSet& words) : words_(words) {}
+  explicit ReadableTest(const WordLists& words) {
+    size_t count = 0;
+    for (const auto* list : words) count += list->size();
+    slots_.resize(InitialSlots(count));
+    for (const auto* list : words) {
+      for (std::string_view word : *list) {
+        const uint64_t hash = HashPiece(word);
+        if (!Find(word, hash)) Insert(word, hash, true);
+      }
+    }
+  }
 
   bool operator()(std::string_view piece) {
-    auto [it, inserted] = known_.try_emplace(piece, false);
-    if (inserted) it->second = words_.contains(ToLowerFull(piece));
-    return it->second;
+    const uint64_t hash = HashPiece(piece);
+    if (const Slot* slot = Find(piece, hash)) return slot->readable;
+    const std::string lower = ToLowerFull(piece);
+    bool readable = false;
+    if (lower != piece)
+      if (const Slot* slot = Find(lower, HashPiece(lower))) readable = slot->readable;
+    Insert(piece, hash, readable);
+    return readable;
   }
 
  private:
-  const WordSet& words_;
-  std::unordered_map<std::string_view, bool> known_;
+  struct Slot {
+    uint32_t tag = 0;  // high hash bits, never 0 in a used slot
+    uint32_t size = 0;
+    uint32_t offset = 0;
+    uint32_t readable = 0;
+  };
+
+  static size_t InitialSlots(size_t words) {
+    size_t slots = 1024;
+    while (slots < 2 * words) slots *= 2;
+    return slots;
+  }
+  static uint32_t Tag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32) | 1u; }
+
+  const Slot* Find(std::string_view piece, uint64_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    const uint32_t tag = Tag(hash);
+    for (size_t s = hash & mask; slots_[s].tag != 0; s = (s + 1) & mask) {
+      const Slot& slot = slots_[s];
+      if (slot.tag == tag && slot.size == piece.size() &&
+          SameBytes(arena_.data() + slot.offset, piece.data(), slot.size))
+        return &slot;
+    }
+    return nullptr;
+  }
+
+  void Insert(std::string_view piece, uint64_t hash, bool readable) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Place({Tag(hash), static_cast<uint32_t>(piece.size()), static_cast<uint32_t>(arena_.size()), readable}, hash);
+    arena_.append(piece);
+    ++used_;
+  }
+
+  void Place(const Slot& slot, uint64_t hash) {
+    const size_t mask = slots_.size() - 1;
+    size_t s = hash & mask;
+    while (slots_[s].tag != 0) s = (s + 1) & mask;
+    slots_[s] = slot;
+  }
+
+  // The slot keeps only part of the hash, so growing hashes the arena's pieces again.
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.tag != 0) Place(slot, HashPiece(std::string_view(arena_).substr(slot.offset, slot.size)));
+  }
+
+  std::vector<Slot> slots_;
+  std::string arena_;
+  size_t used_ = 0;
 };
 
-struct PhraseLine {
-  size_t length;  // of the phrase, in code points
-  std::string text;
+// The phrase lines, written one after another into one buffer and sorted as references into it.
+class PhraseLines {
+ public:
+  // At a late lesson nearly every line is a phrase, with its context: room for the whole text is
+  // taken at once, and costs nothing where it is not written.
+  explicit PhraseLines(size_t textBytes) { buffer_.reserve(textBytes + textBytes / 4); }
+
+  // Elements i to j - 2 of the line form the phrase; the walk has checked that they are at least
+  // two words.
+  void Add(std::string_view line, const std::vector<size_t>& bounds, size_t i, size_t j) {
+    const size_t count = bounds.size() - 1;
+    const size_t beforeStart = bounds[i > kContextElements ? i - kContextElements : 0];
+    const size_t afterEnd = bounds[std::min(j + kContextElements, count)];
+    const size_t start = buffer_.size();
+    AppendField(line.substr(beforeStart, bounds[i] - beforeStart));
+    buffer_ += '\t';
+    const std::string_view phrase = line.substr(bounds[i], bounds[j - 1] - bounds[i]);
+    AppendField(phrase);
+    buffer_ += '\t';
+    AppendField(line.substr(bounds[j - 1], afterEnd - bounds[j - 1]));
+    buffer_ += '\n';
+    const size_t length = CodePoints(phrase);
+    lines_.push_back({length, Prefix(std::string_view(buffer_).substr(start)), start, buffer_.size() - start});
+    longest_ = std::max(longest_, length);
+  }
+
+  // Longest phrase first; equal lengths by the whole line, descending code-point order (which is
+  // UTF-8 byte order). The lengths are few, so the lines are first dealt out by length.
+  std::string Sorted() {
+    std::vector<size_t> firstOfLength(longest_ + 2, 0);
+    for (const Line& line : lines_) ++firstOfLength[longest_ - line.length + 1];
+    for (size_t k = 1; k < firstOfLength.size(); ++k) firstOfLength[k] += firstOfLength[k - 1];
+    std::vector<Line> byLength(lines_.size());
+    std::vector<size_t> next(firstOfLength.begin(), firstOfLength.end() - 1);
+    for (const Line& line : lines_) byLength[next[longest_ - line.length]++] = line;
+
+    const std::string_view all = buffer_;
+    const auto descending = [all](const Line& a, const Line& b) {
+      if (a.prefix != b.prefix) return a.prefix > b.prefix;
+      return all.substr(a.start, a.size) > all.substr(b.start, b.size);
+    };
+    for (size_t k = 0; k + 1 < firstOfLength.size(); ++k)
+      std::sort(byLength.begin() + static_cast<std::ptrdiff_t>(firstOfLength[k]),
+                byLength.begin() + static_cast<std::ptrdiff_t>(firstOfLength[k + 1]), descending);
+
+    std::string out;
+    out.reserve(buffer_.size());
+    for (const Line& line : byLength) out.append(all.substr(line.start, line.size));
+    return out;
+  }
+
+ private:
+  struct Line {
+    size_t length;    // of the phrase, in code points
+    uint64_t prefix;  // the first bytes of the line, so that most ties need no look at the buffer
+    size_t start;
+    size_t size;
+  };
+
+  // Compares as the line's first eight bytes do; a shorter line is padded with the lowest byte.
+  static uint64_t Prefix(std::string_view line) {
+    uint64_t prefix = 0;
+    for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | (k < line.size() ? static_cast<unsigned char>(line[k]) : 0u);
+    return prefix;
+  }
+
+  // A tab of the text shows as a space, so that the three fields stay apart.
+  void AppendField(std::string_view field) {
+    for (size_t tab; (tab = field.find('\t')) != std::string_view::npos; field.remove_prefix(tab + 1)) {
+      buffer_.append(field.substr(0, tab));
+      buffer_ += ' ';
+    }
+    buffer_.append(field);
+  }
+
+  std::string buffer_;
+  std::vector<Line> lines_;
+  size_t longest_ = 0;
 };
-
-size_t CodePoints(std::string_view s) {
-  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char b) { return (b & 0xC0) != 0x80; }));
-}
-
-// A tab of the text shows as a space, so that the three fields stay apart.
-void AppendField(std::string& out, std::string_view field) {
-  for (char ch : field) out += ch == '\t' ? ' ' : ch;
-}
-
-// Elements i to j - 2 form the phrase; the walk has checked that they are at least two words.
-PhraseLine MakeLine(std::string_view line, const std::vector<size_t>& bounds, size_t i, size_t j) {
-  const size_t count = bounds.size() - 1;
-  const size_t beforeStart = bounds[i > kContextElements ? i - kContextElements : 0];
-  const size_t afterEnd = bounds[std::min(j + kContextElements, count)];
-  const std::string_view before = line.substr(beforeStart, bounds[i] - beforeStart);
-  const std::string_view phrase = line.substr(bounds[i], bounds[j - 1] - bounds[i]);
-  const std::string_view after = line.substr(bounds[j - 1], afterEnd - bounds[j - 1]);
-  PhraseLine out{CodePoints(phrase), {}};
-  out.text.reserve(afterEnd - beforeStart + 3);
-  AppendField(out.text, before);
-  out.text += '\t';
-  AppendField(out.text, phrase);
-  out.text += '\t';
-  AppendField(out.text, after);
-  out.text += '\n';
-  return out;
-}
 
 // Every phrase line of the texts, each ending in a line feed, in display order.
 std::string SortedPhraseLines(const WordAnalysis& state, size_t lessonIndex) {
-  const WordSet words = PossibleWords(state, lessonIndex);
+  const WordLists words = PossibleWordLists(state, lessonIndex);
   if (words.empty()) return {};
   const BreakClass breaks(state.wordBreakChars);
-  ReadableTest readable(words);
+  // Separators are tested like words, but only a possible word made of separators can match one.
+  const bool separatorsCanMatch = std::any_of(words.begin(), words.end(), [&](const auto* list) {
+    return std::any_of(list->begin(), list->end(), [&](std::string_view w) { return AllSeparators(w, breaks); });
+  });
+  const size_t step = separatorsCanMatch ? 1 : 2;
+  ReadableTest readableTest(words);
 
-  std::vector<PhraseLine> found;
+  size_t textBytes = 0;
+  for (const std::vector<std::string>& lines : state.fileLines)
+    for (const std::string& line : lines) textBytes += line.size() + 3;
+  PhraseLines found(textBytes);
   std::vector<size_t> bounds;
+  std::vector<uint8_t> readable;  // bytes, not bits: read in the walk's inner loop
   for (const std::vector<std::string>& lines : state.fileLines) {
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
       SplitKeepingSeparators(line, breaks, bounds);
       const size_t count = bounds.size() - 1;
-      const auto element = [&](size_t e) {
-        return std::string_view(line).substr(bounds[e], bounds[e + 1] - bounds[e]);
-      };
-      // Separators are tested too: a sight word may be made of word-breaking characters.
+      const auto element = [&](size_t e) { return line.substr(bounds[e], bounds[e + 1] - bounds[e]); };
+      readable.assign(count, 0);
+      for (size_t e = 0; e < count; e += step) readable[e] = readableTest(element(e));
+
       for (size_t i = 0; i < count;) {
-        if (readable(element(i))) {
+        if (readable[i]) {
           size_t j = i + 2;
-          while (j < count && readable(element(j))) j += 2;
+          while (j < count && readable[j]) j += 2;
           if (j > i + 2) {
-            found.push_back(MakeLine(line, bounds, i, j));
+            found.Add(line, bounds, i, j);
             i = j + 1;
             continue;
           }
@@ -119,17 +308,7 @@ std::string SortedPhraseLines(const WordAnalysis& state, size_t lessonIndex) {
       }
     }
   }
-
-  std::sort(found.begin(), found.end(), [](const PhraseLine& a, const PhraseLine& b) {
-    if (a.length != b.length) return a.length > b.length;
-    return a.text > b.text;  // UTF-8 byte order is code-point order
-  });
-  size_t total = 0;
-  for (const PhraseLine& line : found) total += line.text.size();
-  std::string out;
-  out.reserve(total);
-  for (const PhraseLine& line : found) out += line.text;
-  return out;
+  return found.Sorted();
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// The phrases of the last lesson over a whole Bible, against splitting every line into words once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/core/character_cluster.h"
+#include "analysis/core/sfm_text.h"
+#include "analysis/core/user_messages.h"
+#include "analysis/core/word_analysis.h"
+#include "teaching/core/break_class.h"
+#include "teaching/core/phrase_concordance.h"
+
+namespace boravin {
+namespace {
+
+// Leaves the dialog's controls as they are, as a user who only presses OK would.
+class AcceptingSfmDialog : public SfmDialog {
+ public:
+  void Run(const std::string&) override {}
+};
+
+class StderrMessages : public MessageSink {
+ public:
+  void ShowMessage(const std::string& title, const std::string&, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  }
+};
+
+// A plausible teaching order without the elimination: every word's graphemes are its character
+// clusters, the graphemes are taught from the most to the least used, and each word is an example
+// of the lesson of its last-taught grapheme.
+void SetFrequencyOrder(WordAnalysis& state) {
+  state.wordsAsGraphemes.emplace();
+  state.graphemeUse.emplace();
+  for (const auto& [word, record] : state.words) {
+    std::vector<std::string> graphemes;
+    ClusterSpan cluster;
+    for (size_t pos = 0; NextCluster(word, pos, state.separateCombDiacritics, cluster);)
+      graphemes.emplace_back(word.substr(cluster.begin, cluster.end - cluster.begin));
+    for (const std::string& g : graphemes) (*state.graphemeUse)[g] += record.count;
+    state.wordsAsGraphemes->insert_or_assign(word, std::move(graphemes));
+  }
+
+  std::vector<std::pair<std::string, int>> byUse(state.graphemeUse->begin(), state.graphemeUse->end());
+  std::stable_sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  OrderedMap<std::string, size_t> lessonOf;
+  state.teachingOrder.emplace();
+  state.graphemeExampleWords.emplace();
+  for (const auto& [grapheme, use] : byUse) {
+    lessonOf.insert_or_assign(grapheme, state.teachingOrder->size());
+    state.teachingOrder->emplace_back(grapheme);
+    state.graphemeExampleWords->insert_or_assign(grapheme, {});
+  }
+  for (const auto& [word, graphemes] : *state.wordsAsGraphemes) {
+    size_t lesson = 0;
+    for (const std::string& g : graphemes) lesson = std::max(lesson, lessonOf.at(g));
+    if (!graphemes.empty())
+      state.graphemeExampleWords->at(std::get<std::string>((*state.teachingOrder)[lesson])).push_back(word);
+  }
+  state.sightWords.emplace();
+}
+
+const WordAnalysis* WolofBible() {
+  static const WordAnalysis* state = [] {
+    const std::filesystem::path folder = std::filesystem::path(BORAVIN_CORPUS_DIR) / "usfm" / "wolof-wol-kyg";
+    if (!std::filesystem::is_directory(folder)) return static_cast<WordAnalysis*>(nullptr);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".SFM") files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    auto* loaded = new WordAnalysis();
+    AcceptingSfmDialog dialog;
+    StderrMessages messages;
+    for (const std::string& file : files) loaded->AddWordsFromFile(file, dialog, messages);
+    SetFrequencyOrder(*loaded);
+    return loaded;
+  }();
+  return state;
+}
+
+size_t LineCount(const WordAnalysis& state) {
+  size_t lines = 0;
+  for (const auto& file : state.fileLines) lines += file.size();
+  return lines;
+}
+
+void BM_SplitEveryLine(benchmark::State& bench) {
+  const WordAnalysis* state = WolofBible();
+  if (!state) return bench.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  for (auto _ : bench) {
+    const BreakClass breaks(state->wordBreakChars);
+    std::vector<size_t> bounds;
+    size_t elements = 0;
+    for (const auto& file : state->fileLines)
+      for (const std::string& line : file) {
+        SplitKeepingSeparators(line, breaks, bounds);
+        elements += bounds.size() - 1;
+      }
+    benchmark::DoNotOptimize(elements);
+  }
+  bench.counters["lines"] = static_cast<double>(LineCount(*state));
+}
+BENCHMARK(BM_SplitEveryLine)->Unit(benchmark::kMillisecond);
+
+void BM_PhrasesAtLastLesson(benchmark::State& bench) {
+  const WordAnalysis* state = WolofBible();
+  if (!state) return bench.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  const size_t last = state->teachingOrder->size() - 1;
+  size_t bytes = 0;
+  for (auto _ : bench) {
+    const std::string phrases = GetPhrases(*state, last);
+    bytes = phrases.size();
+    benchmark::DoNotOptimize(phrases.data());
+  }
+  bench.counters["lessons"] = static_cast<double>(last + 1);
+  bench.counters["phrase_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PhrasesAtLastLesson)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace boravin
+
+BENCHMARK_MAIN();
