@@ -1,4 +1,6 @@
 // The phrases of the last lesson over a whole Bible, against splitting every line into words once.
+// The teaching order is made by frequency (see SetFrequencyOrder), which gives every lesson a
+// realistic share of the words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/character_cluster.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "teaching/core/break_class.h"
 #include "teaching/core/phrase_concordance.h"
+#include "teaching/tests/frequency_order.h"
 
 namespace boravin {
 namespace {
@@ -30,40 +32,6 @@ class StderrMessages : public MessageSink {
   }
 };
 
-// A plausible teaching order without the elimination: every word's graphemes are its character
-// clusters, the graphemes are taught from the most to the least used, and each word is an example
-// of the lesson of its last-taught grapheme.
-void SetFrequencyOrder(WordAnalysis& state) {
-  state.wordsAsGraphemes.emplace();
-  state.graphemeUse.emplace();
-  for (const auto& [word, record] : state.words) {
-    std::vector<std::string> graphemes;
-    ClusterSpan cluster;
-    for (size_t pos = 0; NextCluster(word, pos, state.separateCombDiacritics, cluster);)
-      graphemes.emplace_back(word.substr(cluster.begin, cluster.end - cluster.begin));
-    for (const std::string& g : graphemes) (*state.graphemeUse)[g] += record.count;
-    state.wordsAsGraphemes->insert_or_assign(word, std::move(graphemes));
-  }
-
-  std::vector<std::pair<std::string, int>> byUse(state.graphemeUse->begin(), state.graphemeUse->end());
-  std::stable_sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  OrderedMap<std::string, size_t> lessonOf;
-  state.teachingOrder.emplace();
-  state.graphemeExampleWords.emplace();
-  for (const auto& [grapheme, use] : byUse) {
-    lessonOf.insert_or_assign(grapheme, state.teachingOrder->size());
-    state.teachingOrder->emplace_back(grapheme);
-    state.graphemeExampleWords->insert_or_assign(grapheme, {});
-  }
-  for (const auto& [word, graphemes] : *state.wordsAsGraphemes) {
-    size_t lesson = 0;
-    for (const std::string& g : graphemes) lesson = std::max(lesson, lessonOf.at(g));
-    if (!graphemes.empty())
-      state.graphemeExampleWords->at(std::get<std::string>((*state.teachingOrder)[lesson])).push_back(word);
-  }
-  state.sightWords.emplace();
-}
-
 const WordAnalysis* WolofBible() {
   static const WordAnalysis* state = [] {
     const std::filesystem::path folder = std::filesystem::path(BORAVIN_CORPUS_DIR) / "usfm" / "wolof-wol-kyg";
@@ -76,7 +44,7 @@ const WordAnalysis* WolofBible() {
     AcceptingSfmDialog dialog;
     StderrMessages messages;
     for (const std::string& file : files) loaded->AddWordsFromFile(file, dialog, messages);
-    SetFrequencyOrder(*loaded);
+    testing::SetFrequencyOrder(*loaded);
     return loaded;
   }();
   return state;

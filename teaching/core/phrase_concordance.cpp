@@ -87,104 +87,116 @@ size_t CodePoints(std::string_view s) {
 
 uint8_t Byte(char c) { return static_cast<uint8_t>(c); }
 
-// A hash of a short piece by word-sized reads, the last bytes by overlapping reads.
-uint64_t HashPiece(std::string_view piece) {
+// A piece's hash and its last (or only) one to eight bytes packed into a word: together with its
+// length, the packed word of a piece of up to eight bytes tells it apart from every other.
+struct PieceKey {
+  uint64_t hash;
+  uint64_t packed;
+};
+
+PieceKey KeyOf(std::string_view piece) {
   const char* p = piece.data();
   size_t n = piece.size();
   uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  for (; n >= 8; p += 8, n -= 8) {
+  for (; n > 8; p += 8, n -= 8) {
     h = (h ^ Load64(p)) * 0xBF58476D1CE4E5B9ull;
     h ^= h >> 31;
   }
-  uint64_t tail = 0;
+  // Overlapping reads cover every remaining byte without a loop over them.
+  uint64_t packed = 0;
   if (n >= 4)
-    tail = uint64_t{Load32(p)} << 32 | Load32(p + n - 4);
+    packed = uint64_t{Load32(p + n - 4)} << 32 | Load32(p);
   else if (n > 0)
-    tail = uint64_t{Byte(p[0])} << 16 | uint64_t{Byte(p[n / 2])} << 8 | Byte(p[n - 1]);
-  h = (h ^ tail) * 0x94D049BB133111EBull;
-  return h ^ (h >> 29);
+    packed = uint64_t{Byte(p[0])} << 16 | uint64_t{Byte(p[n / 2])} << 8 | Byte(p[n - 1]);
+  h = (h ^ packed) * 0x94D049BB133111EBull;
+  return {h ^ (h >> 29), packed};
 }
 
 // Whether a piece of text, lower-cased, is a possible word. Every possible word is known from
 // the start (words are stored lower-cased, so each stands for itself); any other piece is
-// lower-cased once, when first met, and remembered as it stands in the text. Pieces are copied
-// into one arena and the slots are small, so that the look-ups of a whole Bible stay in the cache.
+// lower-cased once, when first met, and remembered as it stands in the text. The slots are
+// small and hold short pieces themselves, so that the look-ups of a whole Bible stay in the cache
+// and most need no second read.
 class ReadableTest {
  public:
   explicit ReadableTest(const WordLists& words) {
     size_t count = 0;
     for (const auto* list : words) count += list->size();
-    slots_.resize(InitialSlots(count));
+    size_t slots = 1024;
+    while (2 * slots < 3 * count) slots *= 2;
+    slots_.resize(slots);
     for (const auto* list : words) {
       for (std::string_view word : *list) {
-        const uint64_t hash = HashPiece(word);
-        if (!Find(word, hash)) Insert(word, hash, true);
+        const PieceKey key = KeyOf(word);
+        if (!Find(word, key)) Insert(word, key, true);
       }
     }
   }
 
   bool operator()(std::string_view piece) {
-    const uint64_t hash = HashPiece(piece);
-    if (const Slot* slot = Find(piece, hash)) return slot->readable;
+    const PieceKey key = KeyOf(piece);
+    if (const Slot* slot = Find(piece, key)) return slot->Readable();
     const std::string lower = ToLowerFull(piece);
     bool readable = false;
     if (lower != piece)
-      if (const Slot* slot = Find(lower, HashPiece(lower))) readable = slot->readable;
-    Insert(piece, hash, readable);
+      if (const Slot* slot = Find(lower, KeyOf(lower))) readable = slot->Readable();
+    Insert(piece, key, readable);
     return readable;
   }
 
  private:
   struct Slot {
-    uint32_t tag = 0;  // high hash bits, never 0 in a used slot
-    uint32_t size = 0;
-    uint32_t offset = 0;
-    uint32_t readable = 0;
+    uint32_t hash = 0;   // the hash's low bits: its home slot, and a first test
+    uint32_t meta = 0;   // size << 2 | readable << 1 | used
+    uint64_t bytes = 0;  // the packed piece when it has up to eight bytes, else its place in the arena
+
+    bool Used() const { return (meta & 1) != 0; }
+    bool Readable() const { return (meta & 2) != 0; }
+    size_t Size() const { return meta >> 2; }
   };
+  static constexpr size_t kInline = 8;
 
-  static size_t InitialSlots(size_t words) {
-    size_t slots = 1024;
-    while (slots < 2 * words) slots *= 2;
-    return slots;
-  }
-  static uint32_t Tag(uint64_t hash) { return static_cast<uint32_t>(hash >> 32) | 1u; }
-
-  const Slot* Find(std::string_view piece, uint64_t hash) const {
+  const Slot* Find(std::string_view piece, const PieceKey& key) const {
     const size_t mask = slots_.size() - 1;
-    const uint32_t tag = Tag(hash);
-    for (size_t s = hash & mask; slots_[s].tag != 0; s = (s + 1) & mask) {
+    const auto hash = static_cast<uint32_t>(key.hash);
+    for (size_t s = hash & mask; slots_[s].Used(); s = (s + 1) & mask) {
       const Slot& slot = slots_[s];
-      if (slot.tag == tag && slot.size == piece.size() &&
-          SameBytes(arena_.data() + slot.offset, piece.data(), slot.size))
+      if (slot.hash != hash || slot.Size() != piece.size()) continue;
+      if (piece.size() <= kInline ? slot.bytes == key.packed
+                                  : SameBytes(arena_.data() + slot.bytes, piece.data(), piece.size()))
         return &slot;
     }
     return nullptr;
   }
 
-  void Insert(std::string_view piece, uint64_t hash, bool readable) {
-    if (2 * (used_ + 1) > slots_.size()) Grow();
-    Place({Tag(hash), static_cast<uint32_t>(piece.size()), static_cast<uint32_t>(arena_.size()), readable}, hash);
-    arena_.append(piece);
+  void Insert(std::string_view piece, const PieceKey& key, bool readable) {
+    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
+    Slot slot{static_cast<uint32_t>(key.hash), static_cast<uint32_t>(piece.size() << 2 | size_t{readable} << 1 | 1),
+              key.packed};
+    if (piece.size() > kInline) {
+      slot.bytes = arena_.size();
+      arena_.append(piece);
+    }
+    Place(slot);
     ++used_;
   }
 
-  void Place(const Slot& slot, uint64_t hash) {
+  void Place(const Slot& slot) {
     const size_t mask = slots_.size() - 1;
-    size_t s = hash & mask;
-    while (slots_[s].tag != 0) s = (s + 1) & mask;
+    size_t s = slot.hash & mask;
+    while (slots_[s].Used()) s = (s + 1) & mask;
     slots_[s] = slot;
   }
 
-  // The slot keeps only part of the hash, so growing hashes the arena's pieces again.
   void Grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& slot : old)
-      if (slot.tag != 0) Place(slot, HashPiece(std::string_view(arena_).substr(slot.offset, slot.size)));
+      if (slot.Used()) Place(slot);
   }
 
   std::vector<Slot> slots_;
-  std::string arena_;
+  std::string arena_;  // the pieces longer than a slot holds
   size_t used_ = 0;
 };
 

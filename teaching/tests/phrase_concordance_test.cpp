@@ -72,6 +72,27 @@ TEST(GetPhrases, SeparatorsAreTestedLikeWords) {
   EXPECT_EQ(GetPhrases(state, 0), "x\t-y-\tz");
 }
 
+TEST(GetPhrases, TellsApartLongAndManyDistinctPieces) {
+  // Pieces longer than eight bytes, and pieces that differ in one middle byte only.
+  const WordAnalysis longWords =
+      WithLines(TeachingState({{"a", {"abcdefghijkl", "abcdefgh", "abcd"}}}),
+                {{"abcdefghijkl abcdefgh abcd", "abcdefXhijkl abcdefgh abcd", "abcdefgX abcd"}});
+  EXPECT_EQ(GetPhrases(longWords, 0), "\tabcdefghijkl abcdefgh abcd\t\nabcdefXhijkl \tabcdefgh abcd\t");
+
+  // Thousands of distinct pieces, every other one readable, so that the word table must grow.
+  std::vector<std::string> readable, line;
+  for (int k = 0; k < 3000; ++k) {
+    const std::string word = "w" + std::to_string(k);
+    if (k % 2 == 0) readable.push_back(word);
+    line.push_back(word);
+  }
+  std::string text;
+  for (const std::string& word : line) text += word + " ";
+  text += "w0 w2";
+  const WordAnalysis many = WithLines(TeachingState({{"w", readable}}), {{text}});
+  EXPECT_EQ(GetPhrases(many, 0), "w2997 w2998 w2999 \tw0 w2\t");
+}
+
 TEST(GetPhrases, NothingWithoutAnOrderOrWords) {
   EXPECT_EQ(GetPhrases(WithLines(WordAnalysis(), {{"ba ta"}}), 0), "");
   EXPECT_EQ(GetPhrases(WithLines(TeachingState({{"a", {}}}), {{"ba ta"}}), 0), "");
