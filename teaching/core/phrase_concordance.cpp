@@ -94,7 +94,7 @@ struct PieceKey {
   uint64_t packed;
 };
 
-PieceKey KeyOf(std::string_view piece) {
+[[gnu::always_inline]] inline PieceKey KeyOf(std::string_view piece) {
   const char* p = piece.data();
   size_t n = piece.size();
   uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
@@ -212,16 +212,31 @@ class PhraseLines {
   void Add(std::string_view line, const std::vector<size_t>& bounds, size_t i, size_t j) {
     const size_t count = bounds.size() - 1;
     const size_t beforeStart = bounds[i > kContextElements ? i - kContextElements : 0];
+    const size_t phraseStart = bounds[i];
+    const size_t phraseEnd = bounds[j - 1];
     const size_t afterEnd = bounds[std::min(j + kContextElements, count)];
+    // The three fields lie side by side in the text line: copied at once, the two tabs and the
+    // line feed put between and after them.
     const size_t start = buffer_.size();
-    AppendField(line.substr(beforeStart, bounds[i] - beforeStart));
-    buffer_ += '\t';
-    const std::string_view phrase = line.substr(bounds[i], bounds[j - 1] - bounds[i]);
-    AppendField(phrase);
-    buffer_ += '\t';
-    AppendField(line.substr(bounds[j - 1], afterEnd - bounds[j - 1]));
-    buffer_ += '\n';
-    const size_t length = CodePoints(phrase);
+    buffer_.resize(start + afterEnd - beforeStart + 3);
+    char* out = buffer_.data() + start;
+    const auto copy = [&](size_t from, size_t to) {
+      std::memcpy(out, line.data() + from, to - from);
+      out += to - from;
+    };
+    copy(beforeStart, phraseStart);
+    *out++ = '\t';
+    copy(phraseStart, phraseEnd);
+    *out++ = '\t';
+    copy(phraseEnd, afterEnd);
+    *out = '\n';
+    // A tab of the text shows as a space, so that the three fields stay apart.
+    if (line.substr(beforeStart, afterEnd - beforeStart).find('\t') != std::string_view::npos) {
+      std::replace(buffer_.begin() + static_cast<std::ptrdiff_t>(start), buffer_.end(), '\t', ' ');
+      buffer_[start + phraseStart - beforeStart] = '\t';
+      buffer_[start + phraseEnd - beforeStart + 1] = '\t';
+    }
+    const size_t length = CodePoints(line.substr(phraseStart, phraseEnd - phraseStart));
     lines_.push_back({length, Prefix(std::string_view(buffer_).substr(start)), start, buffer_.size() - start});
     longest_ = std::max(longest_, length);
   }
@@ -264,15 +279,6 @@ class PhraseLines {
     uint64_t prefix = 0;
     for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | (k < line.size() ? static_cast<unsigned char>(line[k]) : 0u);
     return prefix;
-  }
-
-  // A tab of the text shows as a space, so that the three fields stay apart.
-  void AppendField(std::string_view field) {
-    for (size_t tab; (tab = field.find('\t')) != std::string_view::npos; field.remove_prefix(tab + 1)) {
-      buffer_.append(field.substr(0, tab));
-      buffer_ += ' ';
-    }
-    buffer_.append(field);
   }
 
   std::string buffer_;
