@@ -1,4 +1,5 @@
-// The phrases of the last lesson over a whole Bible, against splitting every line into words once.
+// The phrases of the last lesson and the Teaching Order rows over a whole Bible, against
+// splitting every line into words once.
 // The teaching order is made by frequency (see SetFrequencyOrder), which gives every lesson a
 // realistic share of the words.
 #include <benchmark/benchmark.h>
@@ -13,7 +14,9 @@
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "teaching/core/break_class.h"
+#include "teaching/core/example_word_filter.h"
 #include "teaching/core/phrase_concordance.h"
+#include "teaching/core/teaching_order_rows.h"
 #include "teaching/tests/frequency_order.h"
 
 namespace boravin {
@@ -74,6 +77,28 @@ void BM_SplitEveryLine(benchmark::State& bench) {
 }
 BENCHMARK(BM_SplitEveryLine)->Unit(benchmark::kMillisecond);
 
+// The same cut, keeping each word as a string of its own, as most word lists are made.
+void BM_SplitEveryLineIntoWordStrings(benchmark::State& bench) {
+  const WordAnalysis* state = WolofBible();
+  if (!state) return bench.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  for (auto _ : bench) {
+    const BreakClass breaks(state->wordBreakChars);
+    std::vector<size_t> bounds;
+    std::vector<std::string> words;
+    size_t total = 0;
+    for (const auto& file : state->fileLines)
+      for (const std::string& line : file) {
+        SplitKeepingSeparators(line, breaks, bounds);
+        words.clear();
+        for (size_t e = 0; e + 1 < bounds.size(); e += 2)
+          words.emplace_back(line, bounds[e], bounds[e + 1] - bounds[e]);
+        total += words.size();
+      }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_SplitEveryLineIntoWordStrings)->Unit(benchmark::kMillisecond);
+
 void BM_PhrasesAtLastLesson(benchmark::State& bench) {
   const WordAnalysis* state = WolofBible();
   if (!state) return bench.SkipWithError("the Wolof Bible of the shared corpus is missing");
@@ -88,6 +113,17 @@ void BM_PhrasesAtLastLesson(benchmark::State& bench) {
   bench.counters["phrase_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PhrasesAtLastLesson)->Unit(benchmark::kMillisecond);
+
+// Every row of the Teaching Order list, without a filter and with a syllable-position filter,
+// which splits every example word into syllables.
+void BM_TeachingOrderRows(benchmark::State& bench) {
+  const WordAnalysis* loaded = WolofBible();
+  if (!loaded) return bench.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  WordAnalysis state = *loaded;
+  if (bench.range(0) != 0) state.position_filters = PositionFilters{false, false, true, true, true, true};
+  for (auto _ : bench) benchmark::DoNotOptimize(BuildTeachingOrderRows(state));
+}
+BENCHMARK(BM_TeachingOrderRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace boravin
