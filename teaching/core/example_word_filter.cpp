@@ -43,10 +43,9 @@ std::optional<std::vector<std::string>> ExampleWordFilter::Pass(std::string_view
                                                                 std::string_view word) const {
   if (!HasWantedPartOfSpeech(word)) return std::nullopt;
 
-  static const std::vector<std::string> kNoGraphemes;
-  const std::vector<std::string>* graphemes = nullptr;
-  if (state_.wordsAsGraphemes) graphemes = state_.wordsAsGraphemes->find(word);
-  std::vector<std::string> shown = graphemes ? *graphemes : kNoGraphemes;
+  // Every example word has its graphemes; one without would show as nothing rather than fail.
+  const std::vector<std::string>* graphemes = state_.wordsAsGraphemes ? state_.wordsAsGraphemes->find(word) : nullptr;
+  std::vector<std::string> shown = graphemes ? *graphemes : std::vector<std::string>{};
 
   if (state_.position_filters) {
     std::vector<std::string> syllabified = process_syllables(
