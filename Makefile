@@ -34,7 +34,7 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-tests fuzz
 
 bench: build
-	for b in $(BUILD)/bench/boravin-bench-*; do if [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	for b in $(BUILD)/bench/boravin-bench-*; do "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

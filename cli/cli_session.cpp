@@ -18,6 +18,7 @@
 #include "project/core/project_commands.h"
 #include "project/core/project_file_error.h"
 #include "teaching/core/digraph_list.h"
+#include "teaching/core/phrase_concordance.h"
 #include "teaching/core/teaching_order.h"
 #include "teaching/core/teaching_order_text.h"
 
@@ -48,14 +49,6 @@ void CliSfmDialog::Run(const std::string&) {
       controls.processEntry = request_.sfmList;
       break;
   }
-}
-
-void RefuseUnavailableOptions(const Request& request) {
-  std::vector<std::string> refused;
-  for (const Output& output : request.outputs) {
-    if (output.kind == Output::Kind::kPhrases) refused.push_back("--phrases");
-  }
-  if (!refused.empty()) throw UsageError(refused.front() + " is not available in this version of boravin-cli");
 }
 
 // The vernacular font of a new run on Linux; without a window it only travels with the project.
@@ -189,7 +182,8 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
         break;
       }
       case Output::Kind::kPhrases:
-        break;  // refused before the run starts
+        writes.push_back({"-", GetPhraseLines(state_, LessonIndex(output.lesson)), false});
+        break;
     }
   }
   return writes;

@@ -65,7 +65,4 @@ class Session {
   ProjectOptions options_;
 };
 
-// The options of the contract that this build does not offer yet; refused, never ignored.
-void RefuseUnavailableOptions(const Request& request);
-
 }  // namespace boravin::cli

@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
   using namespace boravin::cli;
   try {
     const Request request = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    RefuseUnavailableOptions(request);
     Session session(request);
     session.Run();
     return 0;

@@ -39,7 +39,6 @@ class CliProjectTest : public ::testing::Test {
 
   static void RunCli(const std::vector<std::string>& args) {
     const Request request = ParseArguments(args);
-    RefuseUnavailableOptions(request);
     Session(request).Run();
   }
 

@@ -1,0 +1,75 @@
+// Building the Teaching Order rows: display text, count, example markup and lesson number.
+#include "teaching/core/teaching_order_rows.h"
+
+#include "analysis/core/markup.h"
+#include "analysis/core/word_analysis.h"
+#include "analysis/core/word_breaks.h"
+#include "teaching/core/example_word_filter.h"
+
+namespace boravin {
+
+namespace {
+
+constexpr std::string_view kWordGap = "  ";
+
+TeachingOrderRow SightWordRow(const WordAnalysis& state, int lessonNumber) {
+  TeachingOrderRow row{kSightWordRowText, "", "", lessonNumber};
+  const auto& lists = state.sightWords;
+  if (!lists || lessonNumber < 1 || static_cast<size_t>(lessonNumber) > lists->size()) return row;
+  for (const std::string& word : (*lists)[static_cast<size_t>(lessonNumber) - 1]) {
+    if (!row.examples.empty()) row.examples += kWordGap;
+    AppendEscaped(row.examples, word);
+  }
+  return row;
+}
+
+// A shown word: its sequence joined, with every entry equal to the lesson's grapheme in bold.
+void AppendShownWord(std::string& out, const std::vector<std::string>& sequence, const std::string& grapheme) {
+  for (const std::string& entry : sequence) {
+    if (entry == grapheme) {
+      out += kBoldOpen;
+      AppendEscaped(out, entry);
+      out += kBoldClose;
+    } else {
+      AppendEscaped(out, entry);
+    }
+  }
+}
+
+TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter& filter, const std::string& grapheme) {
+  // The same marker rule as the character lists: a leading nonspacing mark shows on a dotted circle.
+  TeachingOrderRow row{DisplayedCluster(grapheme), "0", std::string(kListMarkupPrefix), 0};
+  if (state.graphemeUse)
+    if (const int* total = state.graphemeUse->find(grapheme)) row.count = std::to_string(*total);
+
+  const std::vector<std::string>* words = nullptr;
+  if (state.graphemeExampleWords) words = state.graphemeExampleWords->find(grapheme);
+  if (!words) return row;
+  bool first = true;
+  for (const std::string& word : *words) {
+    const auto shown = filter.Pass(grapheme, word);
+    if (!shown) continue;
+    if (!first) row.examples += kWordGap;
+    first = false;
+    AppendShownWord(row.examples, *shown, grapheme);
+  }
+  return row;
+}
+
+}  // namespace
+
+std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state) {
+  std::vector<TeachingOrderRow> rows;
+  if (!state.teachingOrder) return rows;
+  const ExampleWordFilter filter(state);
+  rows.reserve(state.teachingOrder->size());
+  for (const LessonKey& entry : *state.teachingOrder) {
+    if (const int* lessonNumber = std::get_if<int>(&entry))
+      rows.push_back(SightWordRow(state, *lessonNumber));
+    else
+      rows.push_back(GraphemeRow(state, filter, std::get<std::string>(entry)));
+  }
+  return rows;
+}
+
+}  // namespace boravin
