@@ -34,6 +34,27 @@ TEST(Corpus, EveryTextGivesAWordList) {
   }
 }
 
+// The teaching order, the phrases of its first and last lessons, and the text itself marked as the
+// text of a middle lesson.
+TEST(Corpus, EveryTextGivesATeachingOrderPhrasesAndMarks) {
+  const std::vector<std::string> texts = CorpusTexts();
+  if (texts.empty()) GTEST_SKIP() << "no corpus at " << BORAVIN_CORPUS_DIR;
+  for (const std::string& text : texts) {
+    const auto order = testing::RunCli({"--teaching-order", "-", text});
+    ASSERT_EQ(order.exitCode, 0) << text << "\n" << order.err;
+    const auto lessons = std::count(order.out.begin(), order.out.end(), '\n');
+    ASSERT_GT(lessons, 0) << text;
+    const std::string last = std::to_string(lessons);
+    const auto result = testing::RunCli(
+        {"--phrases", "1", "--phrases", last, "--mark", std::to_string(lessons / 2 + 1), text, text});
+    ASSERT_EQ(result.exitCode, 0) << text << "\n" << result.err;
+    EXPECT_FALSE(result.out.starts_with("\xEF\xBB\xBF")) << text;
+    // The text marked against its own order at a middle lesson always has something untaught or new.
+    EXPECT_THAT(result.out, ::testing::AnyOf(::testing::HasSubstr("untaught\t"), ::testing::HasSubstr("newWord\t")))
+        << text;
+  }
+}
+
 TEST(Corpus, AWholeBibleLoadsAsOneBatch) {
   const fs::path bible = fs::path(BORAVIN_CORPUS_DIR) / "usfm" / "wolof-wol-kyg";
   if (!fs::exists(bible)) GTEST_SKIP() << "no corpus at " << BORAVIN_CORPUS_DIR;
