@@ -18,11 +18,6 @@ class ConfirmAsShown : public SfmDialog {
   void Run(const std::string&) override {}
 };
 
-class DropMessages : public MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
 }  // namespace
 
 std::vector<std::string> WholeBible() {
@@ -58,7 +53,7 @@ size_t TotalBytes(const std::vector<std::string>& files) {
 
 void LoadTexts(WordAnalysis& state, const std::vector<std::string>& files) {
   ConfirmAsShown dialog;
-  DropMessages messages;
+  SilentMessages messages;
   for (const std::string& f : files) state.AddWordsFromFile(f, dialog, messages);
 }
 

@@ -44,11 +44,6 @@ const std::string& SfmBytes() {
   return bytes;
 }
 
-class SilentMessages : public boravin::MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
 void BM_LibXml2ParseOnly(benchmark::State& state) {
   const std::string& bytes = LiftBytes();
   if (bytes.empty()) return state.SkipWithError("no LIFT lexicon in the corpus");
@@ -91,7 +86,7 @@ void BM_AddSfmDictionaryData(benchmark::State& state) {
   if (bytes.empty()) return state.SkipWithError("no SFM dictionary in the corpus");
   const boravin::SfmLexiconPrepResult prep = boravin::ParseSFMLexicon(bytes);
   const auto records = boravin::LoadSFMLexicon(prep.entries, "lx", "ps");
-  SilentMessages messages;
+  boravin::SilentMessages messages;
   for (auto _ : state) {
     boravin::WordAnalysis analysis;
     boravin::AddLexiconData(analysis, "dictionary", records, messages);

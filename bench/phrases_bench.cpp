@@ -13,7 +13,7 @@
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
-#include "teaching/core/break_class.h"
+#include "analysis/core/break_class.h"
 #include "teaching/core/example_word_filter.h"
 #include "teaching/core/phrase_concordance.h"
 #include "teaching/core/teaching_order_rows.h"

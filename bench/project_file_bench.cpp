@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SilentMessages : public MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
 // Answers every SFM dialog by leaving its controls as they are.
 class AsShownSfmDialog : public SfmDialog {
  public:

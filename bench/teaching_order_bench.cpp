@@ -17,11 +17,6 @@ namespace {
 
 using boravin::WordAnalysis;
 
-class SilentMessages : public boravin::MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
 // Leaves the controls as they are: markers removed, the default ignore list.
 class UntouchedSfmDialog : public boravin::SfmDialog {
  public:
@@ -37,7 +32,7 @@ const WordAnalysis& WolofBible() {
       for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".SFM") books.push_back(entry.path());
     std::sort(books.begin(), books.end());
-    SilentMessages messages;
+    boravin::SilentMessages messages;
     UntouchedSfmDialog dialog;
     for (const auto& book : books) loaded.AddWordsFromFile(book.string(), dialog, messages);
     std::fprintf(stderr, "Wolof Bible: %zu books, %d distinct words\n", books.size(), loaded.GetNumWords());

@@ -10,21 +10,12 @@
 #include "lexicon_import/core/lexicon_read_error.h"
 #include "lexicon_import/core/lift_lexicon.h"
 
-namespace {
-
-class SilentMessages : public boravin::MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     const boravin::LiftLexiconPrepResult prep = boravin::ParseLiftLexicon(bytes);
     boravin::WordAnalysis state;
-    SilentMessages messages;
+    boravin::SilentMessages messages;
     size_t tried = 0;
     for (const std::string& writingSystem : prep.writingSystems) {
       if (++tried > 4) break;

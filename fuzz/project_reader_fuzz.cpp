@@ -11,15 +11,6 @@
 #include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"
 
-namespace {
-
-class SilentMessages : public boravin::MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   boravin::ProjectContents contents;
@@ -39,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const boravin::ProjectContents again = boravin::DecodeProject(written);
   if (boravin::EncodeProject(again.state, again.options) != written) std::abort();
 
-  SilentMessages messages;
+  boravin::SilentMessages messages;
   boravin::MigrateProject(contents.version, contents.state, messages);
   return 0;
 }

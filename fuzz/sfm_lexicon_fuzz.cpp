@@ -9,20 +9,11 @@
 #include "lexicon_import/core/add_lexicon.h"
 #include "lexicon_import/core/sfm_lexicon.h"
 
-namespace {
-
-class SilentMessages : public boravin::MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const boravin::SfmLexiconPrepResult prep = boravin::ParseSFMLexicon(bytes);
   boravin::WordAnalysis state;
-  SilentMessages messages;
+  boravin::SilentMessages messages;
   for (const std::string& lexemeMarker : prep.lexemeMarkers) {
     std::optional<std::string> posMarker;
     if (!prep.posMarkers.empty()) posMarker = prep.posMarkers.back();

@@ -12,11 +12,6 @@
 
 namespace {
 
-class SilentMessages : public boravin::MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
 // The first input byte chooses the dialog's answer and the options; the rest is the file.
 class FuzzedSfmDialog : public boravin::SfmDialog {
  public:
@@ -53,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (choice & 32) state.affixes = {"re-", "-ing", "a-"};
   if (choice & 64) state.wordBreakChars.push_back("-");
   FuzzedSfmDialog dialog(choice);
-  SilentMessages messages;
+  boravin::SilentMessages messages;
   if (state.AddWordsFromFile(path, dialog, messages)) {
     for (size_t i = 0; i < state.words.size() && i < 3; ++i) (void)state.GetConcordance(state.words.at_index(i).first);
     state.ReprocessTextsForChars();

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "analysis/core/code_point_set.h"
+#include "analysis/core/break_class.h"
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
 
@@ -11,18 +11,6 @@ namespace boravin {
 namespace {
 
 constexpr size_t kContextChars = 40;
-
-class BreakClass {
- public:
-  explicit BreakClass(const std::vector<std::string>& wordBreakChars) {
-    for (const std::string& entry : wordBreakChars)
-      for (size_t i = 0; i < entry.size();) set_.Insert(DecodeAt(entry, i));
-  }
-  bool Contains(char32_t c) const { return set_.Contains(c) || IsWhiteSpace(c); }
-
- private:
-  CodePointSet set_;
-};
 
 // Drops the first word of the context before an occurrence, keeping at least its last character.
 std::u32string_view TrimBefore(std::u32string_view before, const BreakClass& breaks) {

@@ -16,4 +16,10 @@ class MessageSink {
   virtual void ShowMessage(const std::string& title, const std::string& iconName, const std::string& text) = 0;
 };
 
+// Drops every message: for runs that nobody watches (benchmarks, fuzzing).
+class SilentMessages : public MessageSink {
+ public:
+  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
+};
+
 }  // namespace boravin

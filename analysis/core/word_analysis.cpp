@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "analysis/core/break_class.h"
 #include "analysis/core/character_cluster.h"
 #include "analysis/core/code_point_set.h"
 #include "analysis/core/markup.h"
@@ -169,35 +170,6 @@ void WordAnalysis::AddWord(std::string_view piece) {
   words.try_emplace(std::string(piece), std::move(record));
 }
 
-namespace {
-
-// The break class of word discovery: all white space and every code point of every breaking
-// entry, each taken literally.
-class BreakClass {
- public:
-  explicit BreakClass(const std::vector<std::string>& wordBreakChars) {
-    for (const std::string& entry : wordBreakChars)
-      for (size_t i = 0; i < entry.size();) set_.Insert(DecodeAt(entry, i));
-    for (char32_t c = 0; c < 0x80; ++c) ascii_[c] = set_.Contains(c) || IsWhiteSpace(c);
-  }
-  // Whether the code point at pos breaks; moves pos past it.
-  bool BreaksAt(std::string_view text, size_t& pos) const {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    if (byte < 0x80) {
-      ++pos;
-      return ascii_[byte];
-    }
-    const char32_t c = DecodeAt(text, pos);
-    return set_.Contains(c) || IsWhiteSpace(c);
-  }
-
- private:
-  CodePointSet set_;
-  bool ascii_[0x80] = {};
-};
-
-}  // namespace
-
 void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
   const size_t wordsBefore = words.size();
   const BreakClass breaks(wordBreakChars);
@@ -207,11 +179,11 @@ void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
     while (i < text.size()) {
       const size_t pieceStart = i;
       size_t next = i;
-      while (i < text.size() && !breaks.BreaksAt(text, next)) i = next;
+      while (i < text.size() && !breaks.Contains(DecodeAt(text, next))) i = next;
       const std::string_view piece = text.substr(pieceStart, i - pieceStart);
       // Step over the run of break characters that ends the piece.
       next = i;
-      while (i < text.size() && breaks.BreaksAt(text, next)) i = next;
+      while (i < text.size() && breaks.Contains(DecodeAt(text, next))) i = next;
       if (piece.empty() || IsDigitsAndHyphens(piece)) continue;
       if (IsLowerCase(piece)) {
         AddWord(piece);

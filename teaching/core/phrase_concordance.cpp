@@ -12,7 +12,7 @@
 
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
-#include "teaching/core/break_class.h"
+#include "analysis/core/break_class.h"
 
 namespace boravin {
 

@@ -19,11 +19,6 @@ class AcceptingSfmDialog : public SfmDialog {
   void Run(const std::string&) override {}
 };
 
-class IgnoredMessages : public MessageSink {
- public:
-  void ShowMessage(const std::string&, const std::string&, const std::string&) override {}
-};
-
 // Each step as the rules state it: words in an ordered set, lines cut into strings, every
 // element lower-cased where it is tested, a stable sort of whole lines.
 std::string LiteralPhrases(const WordAnalysis& state, size_t lessonIndex) {
@@ -109,7 +104,7 @@ TEST(PhraseCorpus, SameLinesAsTheLiteralRulesAtEveryStageOfTheOrder) {
   const auto files = CorpusTexts();
   if (files.empty()) GTEST_SKIP() << "the shared corpus is missing: " << BORAVIN_CORPUS_DIR;
   AcceptingSfmDialog dialog;
-  IgnoredMessages messages;
+  SilentMessages messages;
   for (const auto& file : files) {
     WordAnalysis state;
     ASSERT_TRUE(state.AddWordsFromFile(file.string(), dialog, messages)) << file;

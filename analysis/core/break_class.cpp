@@ -1,5 +1,5 @@
 // The break class as one table, so that cutting a line costs one bit test per code point.
-#include "teaching/core/break_class.h"
+#include "analysis/core/break_class.h"
 
 namespace boravin {
 
