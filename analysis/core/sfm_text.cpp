@@ -146,17 +146,15 @@ bool SfmLineRules::StartsWithListedMarker(std::string_view line, const std::vect
 std::string SfmLineRules::WithoutMarkers(std::string_view line) const {
   std::string out;
   out.reserve(line.size());
-  size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == '\\') {
-      const size_t nameLength = MarkerNameLength(line, i + 1);
-      if (nameLength > 0) {
-        i += 1 + nameLength;
-        continue;
-      }
-    }
-    out += line[i++];
+  size_t start = 0;
+  for (size_t i = line.find('\\'); i != std::string_view::npos; i = line.find('\\', i + 1)) {
+    const size_t nameLength = MarkerNameLength(line, i + 1);
+    if (nameLength == 0) continue;
+    out.append(line, start, i - start);
+    start = i + 1 + nameLength;
+    i = start - 1;
   }
+  out.append(line, start);
   return out;
 }
 

@@ -24,6 +24,8 @@ inline char32_t DecodeAt(std::string_view s, size_t& i) {
   return c;
 }
 void AppendUtf8(std::string& out, char32_t c);
+// The number of bytes of the code point in UTF-8.
+inline size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 std::string Utf8(char32_t c);
 std::u32string ToU32(std::string_view s);
 std::string ToUtf8(std::u32string_view s);

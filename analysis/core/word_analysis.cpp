@@ -150,7 +150,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
       // A digit or punctuation mark carrying a diacritic counts as a space, which is known.
       if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
       const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
-      const bool single = clusterText.size() == Utf8(cluster.base).size() && cluster.last == cluster.base;
+      const bool single = clusterText.size() == Utf8Length(cluster.base) && cluster.last == cluster.base;
       if (single && knownSingles.Contains(cluster.base)) continue;
       if (!chars.try_emplace(std::string(clusterText), 1).second) continue;
       if (single) knownSingles.Insert(cluster.base);
