@@ -12,6 +12,8 @@
 #include "analysis/core/word_analysis.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
+#include "teaching/core/sight_word_lessons.h"
+#include "teaching/core/teaching_order.h"
 
 namespace boravin {
 namespace {
@@ -42,62 +44,20 @@ WordAnalysis AddTexts(const std::vector<std::string>& books) {
   return state;
 }
 
-// A base code point with the combining marks after it: a grapheme while no digraph is defined.
-std::vector<std::string> Graphemes(std::string_view word) {
-  std::vector<std::string> graphemes;
-  for (size_t i = 0; i < word.size();) {
-    const size_t start = i;
-    const char32_t c = DecodeAt(word, i);
-    if (graphemes.empty() || !IsMark(c)) graphemes.emplace_back();
-    graphemes.back().append(word.substr(start, i - start));
-  }
-  return graphemes;
-}
-
-// The results of a teaching-order calculation, made by hand with the sizes a real one has: every
-// word and morph split into graphemes, their weights, the graphemes ordered by how many words use
-// them with three sight-word lessons among them, each word the example of the lesson that makes it
-// readable, and a lesson text of a few verses for every lesson.
-void FillTeachingFields(WordAnalysis& state) {
-  auto& words = state.wordsAsGraphemes.emplace();
-  auto& morphs = state.morphemesAsGraphemes.emplace();
-  auto& wordWeights = state.analysisWords.emplace();
-  auto& morphWeights = state.analysisMorphemes.emplace();
-  auto& use = state.graphemeUse.emplace();
-  for (const auto& [word, record] : state.words) {
-    std::vector<std::string> graphemes = Graphemes(word);
-    for (const std::string& grapheme : graphemes) ++*use.try_emplace(grapheme, 0).first;
-    morphs.insert_or_assign(word, graphemes);
-    words.insert_or_assign(word, std::move(graphemes));
-    wordWeights.insert_or_assign(word, record.count);
-    morphWeights.insert_or_assign(word, record.count);
-  }
-  std::vector<std::pair<std::string, int>> byUse(use.begin(), use.end());
-  std::stable_sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  auto& order = state.teachingOrder.emplace();
-  for (const auto& [grapheme, count] : byUse) order.emplace_back(grapheme);
-  auto& sightWords = state.sightWords.emplace();
-  for (int lesson = 1; lesson <= 3; ++lesson) {
-    sightWords.push_back({state.words.at_index(3 * lesson).first, state.words.at_index(3 * lesson + 1).first});
-    order.insert(order.begin() + std::min<std::ptrdiff_t>(5 * lesson, static_cast<std::ptrdiff_t>(order.size())),
-                 LessonKey{lesson});
-  }
-  OrderedMap<std::string, size_t> position;
-  for (size_t i = 0; i < byUse.size(); ++i) position.insert_or_assign(byUse[i].first, i);
-  auto& examples = state.graphemeExampleWords.emplace();
-  for (const auto& [grapheme, count] : byUse) examples.try_emplace(grapheme);
-  for (const auto& [word, graphemes] : words) {
-    size_t last = 0;
-    for (const std::string& grapheme : graphemes) last = std::max(last, *position.find(grapheme));
-    examples.find(byUse[last].first)->push_back(word);
-  }
+// The state as a user leaves it: the teaching order calculated, three sight-word lessons among
+// the lessons, and a lesson text of a few verses for every lesson.
+void CalculateTeachingFields(WordAnalysis& state) {
+  CalculateTeachingOrder(state, true, true);
+  for (size_t lesson = 1; lesson <= 3; ++lesson)
+    InsertSightWordsInTeachingOrder(state, 5 * lesson,
+                                    {state.words.at_index(3 * lesson).first, state.words.at_index(3 * lesson + 1).first});
   const std::vector<std::string>& verses = state.fileLines.front();
+  const std::vector<LessonKey>& order = *state.teachingOrder;
   for (size_t i = 0; i < order.size(); ++i) {
     std::string text;
     for (size_t v = 0; v < 4; ++v) text += verses[(4 * i + v) % verses.size()] + "\n";
     state.lessonTexts.insert_or_assign(order[i], text);
   }
-  state.teachingOrderChanged = false;
 }
 
 const ProjectOptions kOptions{"Ubuntu 14", true, true};
@@ -112,7 +72,7 @@ struct BibleProject {
   BibleProject() {
     if (books.empty()) return;
     state = AddTexts(books);
-    FillTeachingFields(state);
+    CalculateTeachingFields(state);
     fs::create_directories(folder);
     location.Remember((folder / "wolof.bvdata").string());
     SaveProject(state, kOptions, location);

@@ -1,6 +1,8 @@
 // Reads strict JSON value by value.
 #include "project/core/json_reader.h"
 
+#include <cstring>
+
 #include <limits>
 
 #include "analysis/core/unicode_text.h"
@@ -148,6 +150,21 @@ std::string JsonReader::ReadString() {
     // check.
     size_t run = pos_;
     unsigned char highBits = 0;
+    // Eight plain bytes at a time: none is a quote, a backslash, a control character or non-ASCII.
+    while (run + 8 <= text_.size()) {
+      uint64_t chunk;
+      std::memcpy(&chunk, text_.data() + run, 8);
+      constexpr uint64_t kOnes = 0x0101010101010101ull;
+      constexpr uint64_t kHighs = 0x8080808080808080ull;
+      const auto hasByte = [&](unsigned char b) {
+        const uint64_t x = chunk ^ (kOnes * b);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+      };
+      const bool special = (chunk & kHighs) || ((chunk - kOnes * 0x20) & ~chunk & kHighs) || hasByte('"') ||
+                           hasByte('\\');
+      if (special) break;
+      run += 8;
+    }
     while (run < text_.size()) {
       const auto byte = static_cast<unsigned char>(text_[run]);
       if (byte == '"' || byte == '\\' || byte < 0x20) break;
