@@ -39,29 +39,6 @@ std::vector<std::string> KeptLines(std::string_view text, bool isSfm, const Word
   return kept;
 }
 
-// A piece made only of decimal digits and hyphens never becomes a word.
-bool IsDigitsAndHyphens(std::string_view piece) {
-  for (size_t i = 0; i < piece.size();) {
-    const char32_t c = DecodeAt(piece, i);
-    if (c != '-' && !IsDecimalDigit(c)) return false;
-  }
-  return true;
-}
-
-// True when lower-casing leaves the piece as it is, so it needs no copy.
-bool IsLowerCase(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    if (static_cast<unsigned char>(s[i]) < 0x80) {
-      if (s[i] >= 'A' && s[i] <= 'Z') return false;
-      ++i;
-      continue;
-    }
-    const char32_t c = DecodeAt(s, i);
-    if (ToLowerSimple(c) != c) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 WordAnalysis::WordAnalysis() {
@@ -146,12 +123,12 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
         continue;
       }
       if (!NextCluster(text, pos, separateCombDiacritics, cluster)) break;
-      const bool wordForming = IsLetter(cluster.base) || IsMark(cluster.base);
-      // A digit or punctuation mark carrying a diacritic counts as a space, which is known.
-      if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
       const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
       const bool single = clusterText.size() == Utf8Length(cluster.base) && cluster.last == cluster.base;
       if (single && knownSingles.Contains(cluster.base)) continue;
+      const bool wordForming = IsLetter(cluster.base) || IsMark(cluster.base);
+      // A digit or punctuation mark carrying a diacritic counts as a space, which is known.
+      if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
       if (!chars.try_emplace(std::string(clusterText), 1).second) continue;
       if (single) knownSingles.Insert(cluster.base);
       (wordForming ? wordFormChars : wordBreakChars).emplace_back(clusterText);
@@ -177,15 +154,25 @@ void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
     const std::string_view text = line;
     size_t i = 0;
     while (i < text.size()) {
+      // One pass over the piece also tells whether it is only digits and hyphens, and whether
+      // lower-casing would change it.
       const size_t pieceStart = i;
-      size_t next = i;
-      while (i < text.size() && !breaks.Contains(DecodeAt(text, next))) i = next;
+      bool digitsAndHyphens = true;
+      bool lowerCase = true;
+      while (i < text.size()) {
+        size_t next = i;
+        const char32_t c = DecodeAt(text, next);
+        if (breaks.Contains(c)) break;
+        if (digitsAndHyphens && c != '-' && !IsDecimalDigit(c)) digitsAndHyphens = false;
+        if (lowerCase && (c < 0x80 ? (c >= 'A' && c <= 'Z') : ToLowerSimple(c) != c)) lowerCase = false;
+        i = next;
+      }
       const std::string_view piece = text.substr(pieceStart, i - pieceStart);
       // Step over the run of break characters that ends the piece.
-      next = i;
+      size_t next = i;
       while (i < text.size() && breaks.Contains(DecodeAt(text, next))) i = next;
-      if (piece.empty() || IsDigitsAndHyphens(piece)) continue;
-      if (IsLowerCase(piece)) {
+      if (piece.empty() || digitsAndHyphens) continue;
+      if (lowerCase) {
         AddWord(piece);
       } else {
         AddWord(ToLowerFull(piece));
