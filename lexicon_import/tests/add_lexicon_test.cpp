@@ -1,4 +1,5 @@
 // Add Lexicon: which reader, which questions, which message, and what the lexemes add.
+#include "analysis/tests/test_support.h"
 #include "lexicon_import/core/add_lexicon.h"
 
 #include <gmock/gmock.h>
@@ -15,17 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Message {
-  std::string title, icon, text;
-};
-
-class RecordedMessages : public MessageSink {
- public:
-  void ShowMessage(const std::string& title, const std::string& icon, const std::string& text) override {
-    shown.push_back({title, icon, text});
-  }
-  std::vector<Message> shown;
-};
+using testing::RecordingMessages;
 
 // Answers with scripted values and notes every question asked.
 class ScriptedQuestions : public LexiconQuestions {
@@ -71,7 +62,7 @@ void ExpectUnchanged(const WordAnalysis& state) {
 
 TEST(AddLexiconDataTest, LexemesBecomeOneTextAndPartsOfSpeechAreKeyedInLowerCaseNfd) {
   WordAnalysis state;
-  RecordedMessages messages;
+  RecordingMessages messages;
   AddLexiconData(state, "dict.db",
                  {{"Cafe\xCC\x81", "n"},
                   {"caf\xC3\xA9", "n"},  // composed: the same key, and the encoding warning
@@ -100,7 +91,7 @@ TEST(AddLexiconTest, ReaderFollowsTheLowerCasedName) {
   for (const char* suffix : {".LIFT", ".Lift", ".lift"}) {
     const testing::TempFile file(kTwoSystemsLift, suffix);
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;
     questions.writingSystem = "xa";
     EXPECT_TRUE(AddLexiconFromFile(state, file.path(), questions, messages)) << suffix;
@@ -112,7 +103,7 @@ TEST(AddLexiconTest, ReaderFollowsTheLowerCasedName) {
   // Any other name is an SFM dictionary, whatever it holds.
   const testing::TempFile xml(kTwoSystemsLift, ".xml");
   WordAnalysis state;
-  RecordedMessages messages;
+  RecordingMessages messages;
   ScriptedQuestions questions;
   EXPECT_FALSE(AddLexiconFromFile(state, xml.path(), questions, messages));
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -130,14 +121,14 @@ TEST(AddLexiconTest, AsksForAWritingSystemUnlessThereIsExactlyOne) {
   const testing::TempFile two(kTwoSystemsLift, ".lift");
   {
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;
     EXPECT_TRUE(AddLexiconFromFile(state, one.path(), questions, messages));
     EXPECT_THAT(questions.asked, IsEmpty());
   }
   for (const std::string* path : {&none.path(), &two.path()}) {
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;  // answers Cancel
     EXPECT_FALSE(AddLexiconFromFile(state, *path, questions, messages));
     EXPECT_EQ(questions.asked.size(), 1u);
@@ -152,7 +143,7 @@ TEST(AddLexiconTest, SfmMarkerQuestions) {
   {
     // Cancelling the part of speech still imports the lexemes.
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;
     questions.lexemeMarker = "lx";
     EXPECT_TRUE(AddLexiconFromFile(state, file.path(), questions, messages));
@@ -164,7 +155,7 @@ TEST(AddLexiconTest, SfmMarkerQuestions) {
   }
   {
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;
     questions.lexemeMarker = "lx_xyz";
     questions.posMarker = "psx";
@@ -175,7 +166,7 @@ TEST(AddLexiconTest, SfmMarkerQuestions) {
   {
     // Cancelling the lexeme marker ends with the no-data message, and asks nothing more.
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;
     EXPECT_FALSE(AddLexiconFromFile(state, file.path(), questions, messages));
     EXPECT_EQ(questions.asked.size(), 1u);
@@ -188,7 +179,7 @@ TEST(AddLexiconTest, SfmMarkerQuestions) {
 TEST(AddLexiconTest, SingleMarkersAreTakenWithoutAsking) {
   const testing::TempFile file("\\lx Ngala\n\\ps n\n\\lx ngala\n\\ps n\n", ".txt");
   WordAnalysis state;
-  RecordedMessages messages;
+  RecordingMessages messages;
   ScriptedQuestions questions;
   EXPECT_TRUE(AddLexiconFromFile(state, file.path(), questions, messages));
   EXPECT_THAT(questions.asked, IsEmpty());
@@ -203,7 +194,7 @@ TEST(AddLexiconTest, FilesThatCannotBeReadChangeNothing) {
                                   malformed.path(), noRecords.path()}) {
     SCOPED_TRACE(path);
     WordAnalysis state;
-    RecordedMessages messages;
+    RecordingMessages messages;
     ScriptedQuestions questions;
     EXPECT_FALSE(AddLexiconFromFile(state, path, questions, messages));
     ASSERT_EQ(messages.shown.size(), 1u);
