@@ -1,11 +1,11 @@
 // Add Lexicon: which reader, which questions, which message, and what the lexemes add.
-#include "analysis/tests/test_support.h"
 #include "lexicon_import/core/add_lexicon.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "analysis/core/user_messages.h"
+#include "analysis/tests/test_support.h"
 #include "analysis/core/word_analysis.h"
 #include "lexicon_import/core/lexicon_questions.h"
 #include "lexicon_import/tests/temp_file.h"
