@@ -167,14 +167,20 @@ void BoravinWindow::UpdateAffixList() {
 }
 
 void BoravinWindow::UpdateWordList() {
+  // Filled with the view detached and the store unsorted, then sorted once, so that neither the
+  // view nor the store's order follows every single row.
+  Glib::RefPtr<Gtk::TreeModel> viewModel = wordListTreeView_.get_model();
+  wordListTreeView_.unset_model();
+  wordListStore_->set_sort_column(GTK_TREE_SORTABLE_UNSORTED_SORT_COLUMN_ID, Gtk::SORT_DESCENDING);
   wordListStore_->clear();
+  GtkListStore* store = wordListStore_->gobj();
   for (const auto& [word, record] : analysis_->words) {
-    Gtk::TreeModel::Row row = *wordListStore_->append();
-    row.set_value(kWordMarkupColumn, Glib::ustring(std::string(kListMarkupPrefix) + record.markupForm));
-    row.set_value(kWordCountColumn, record.count);
-    row.set_value(kWordColumn, Glib::ustring(word));
+    const std::string markup = std::string(kListMarkupPrefix) + record.markupForm;
+    gtk_list_store_insert_with_values(store, nullptr, -1, kWordMarkupColumn, markup.c_str(), kWordCountColumn,
+                                      record.count, kWordColumn, word.c_str(), -1);
   }
   wordListStore_->set_sort_column(kWordCountColumn, Gtk::SORT_DESCENDING);
+  wordListTreeView_.set_model(viewModel);
 }
 
 void BoravinWindow::UpdateFileList(bool fullPath) {
