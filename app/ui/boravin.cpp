@@ -2,7 +2,6 @@
 #include "app/ui/boravin.h"
 
 #include <gtk/gtk.h>
-#include <gtkmm/main.h>
 
 #include "app/core/translation.h"
 #include "app/ui/logger.h"
@@ -17,7 +16,7 @@ int Boravin::Run(int argc, char** argv) {
   std::filesystem::current_path(programFolder_);
   splash_.Start(ProgramFolder::SplashProgram(programFolder_));
   defaultFolder_ = ProgramFolder::DefaultDocumentsFolder();
-  Gtk::Main toolkit(argc, argv);
+  toolkit_ = std::make_unique<Gtk::Main>(argc, argv);
   // Integration point: the translation set (English, French) is created here, before the
   // builder, and the translation function set to English.
   BuildInterface();

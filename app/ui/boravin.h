@@ -1,6 +1,8 @@
 // The program-wide objects of Boravin and the start-up steps that create them in their fixed order.
 #pragma once
 
+#include <gtkmm/main.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,6 +43,8 @@ class Boravin {
   const std::optional<std::string>& ProjectToOpen() const { return projectToOpen_; }
 
  private:
+  // First, so that the toolkit outlives every window and dialog of the program.
+  std::unique_ptr<Gtk::Main> toolkit_;
   std::filesystem::path programFolder_;
   std::filesystem::path defaultFolder_;  // where the project and export choosers start
   SplashProcess splash_;
