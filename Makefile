@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test unit-tests sanitizer-tests locale-tests fuzz bench clean
+.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench clean
 
 all: build
 
@@ -14,15 +14,18 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the window exists, Boravin's analysis runs on the bundled sample text.
+# Starts Boravin from the build tree's program folder.
 run: build
-	$(BUILD)/cli/boravin-cli --word-list - data/samples/kelatu-stories.txt
+	$(BUILD)/program/Boravin
 
 test: build
 	tools/run-tests all
 
 unit-tests: build
 	tools/run-tests unit
+
+gui-tests: build
+	tools/run-tests gui
 
 sanitizer-tests: deps
 	tools/run-tests sanitizers

@@ -36,3 +36,13 @@ function(boravin_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
 endfunction()
+
+# The build tree's program folder: the programs with their data beside them, as installed.
+set(BORAVIN_PROGRAM_DIR "${PROJECT_BINARY_DIR}/program")
+
+# A program that lives in the program folder and finds its data there.
+function(boravin_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${BORAVIN_PROGRAM_DIR}")
+  add_dependencies(${target} boravin_program_data)
+  install(TARGETS ${target} RUNTIME DESTINATION "${BORAVIN_INSTALL_PROGRAM_DIR}")
+endfunction()

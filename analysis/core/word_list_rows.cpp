@@ -1,0 +1,44 @@
+// The filter, orders, display names and summary of the Word Discovery page.
+#include "analysis/core/word_list_rows.h"
+
+#include "analysis/core/markup.h"
+#include "analysis/core/unicode_text.h"
+#include "app/core/translation.h"
+
+namespace boravin {
+
+std::string WordFilterKey(std::string_view typed) { return ToLowerFull(typed); }
+
+bool WordRowVisible(std::string_view filterKey, std::string_view rowMarkup) {
+  if (filterKey.empty()) return true;
+  return ToLowerFull(VisibleText(rowMarkup)).find(filterKey) != std::string::npos;
+}
+
+int CompareWordRows(std::string_view markupA, std::string_view markupB) {
+  // UTF-8 byte order is code-point order.
+  return VisibleText(markupA) < VisibleText(markupB) ? -1 : 1;
+}
+
+int CompareFreqRows(int countA, std::string_view markupA, int countB, std::string_view markupB) {
+  if (countA != countB) return countA < countB ? -1 : 1;
+  return VisibleText(markupA) < VisibleText(markupB) ? 1 : -1;
+}
+
+std::string FileDisplayName(std::string_view path, bool fullPath) {
+  if (fullPath) return std::string(path);
+#ifdef _WIN32
+  const size_t cut = path.find_last_of("\\/");
+#else
+  const size_t cut = path.find_last_of('/');
+#endif
+  return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+std::string SummaryStatusText(int numFiles, int numWords, int shownWords) {
+  std::string text =
+      Tr("Texts") + ": " + std::to_string(numFiles) + "  " + Tr("Unique words") + ": " + std::to_string(numWords);
+  if (shownWords < numWords) text += "  (" + std::to_string(shownWords) + " " + Tr("filtered") + ")";
+  return text;
+}
+
+}  // namespace boravin

@@ -1,0 +1,27 @@
+// The pure rules of the Word Discovery page's lists: the word filter, the two word orders, the file
+// list's display name and the status bar summary.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace boravin {
+
+// The filter text as the filter compares it: lower-cased, neither stripped nor normalised.
+std::string WordFilterKey(std::string_view typed);
+// Whether a word row (its column-0 markup) shows under a filter key; an empty key shows every row.
+bool WordRowVisible(std::string_view filterKey, std::string_view rowMarkup);
+
+// -1 when row a goes first: visible texts in code-point order, equal texts counting as "after".
+int CompareWordRows(std::string_view markupA, std::string_view markupB);
+// -1 when row a goes first: smaller count first; for equal counts the larger visible text first,
+// so that a descending sort lists equal counts in ascending text order.
+int CompareFreqRows(int countA, std::string_view markupA, int countB, std::string_view markupB);
+
+// The file list's text for a path: the whole path, or what follows the last directory separator.
+std::string FileDisplayName(std::string_view path, bool fullPath);
+
+// "Texts: N  Unique words: M", with "  (K filtered)" when the filter hides some words.
+std::string SummaryStatusText(int numFiles, int numWords, int shownWords);
+
+}  // namespace boravin

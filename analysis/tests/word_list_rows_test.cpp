@@ -1,0 +1,56 @@
+// The Word Discovery page's filter, orders, file display names and summary text.
+#include "analysis/core/word_list_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace boravin {
+namespace {
+
+constexpr const char* kPrefixedRoot = "\u200B<span foreground=\"gray\">tu</span><b>ka</b>";
+
+TEST(WordRowFilter, MatchesTheVisibleTextLowerCased) {
+  struct Case {
+    const char* typed;
+    const char* markup;
+    bool shown;
+  } cases[] = {
+      {"", kPrefixedRoot, true},
+      {"UK", kPrefixedRoot, true},                                                // across the affix border
+      {"uk", "\u200B<span foreground=\"gray\">tu</span>\u200D<b>ka</b>", false},  // joiners stay in the text
+      {"span", kPrefixedRoot, false},                                             // tags are not text
+      {"a&b", "\u200B<b>a&amp;b</b>", true},                                      // escapes are undone
+      {"amp", "\u200B<b>a&amp;b</b>", false},
+      {"\u00e9", "\u200B<b>e\u0301</b>", false},  // no normalisation
+      {" ka", kPrefixedRoot, false},              // nor stripping
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), c.markup), c.shown) << c.typed << " in " << c.markup;
+  }
+}
+
+TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {
+  EXPECT_EQ(CompareFreqRows(1, "<b>b</b>", 2, "<b>a</b>"), -1);
+  EXPECT_EQ(CompareFreqRows(3, "<b>a</b>", 2, "<b>b</b>"), 1);
+  // Equal counts: the smaller text goes after, so a descending sort lists it first.
+  EXPECT_EQ(CompareFreqRows(2, "<b>a</b>", 2, "<b>b</b>"), 1);
+  EXPECT_EQ(CompareFreqRows(2, "<b>b</b>", 2, "<b>a</b>"), -1);
+  EXPECT_EQ(CompareWordRows("<b>z</b>", "<span foreground=\"gray\">a</span><b>zz</b>"), 1);
+  EXPECT_EQ(CompareWordRows("<b>Z</b>", "<b>a</b>"), -1);  // code points, no collation
+  EXPECT_EQ(CompareWordRows("<b>a</b>", "<b>a</b>"), 1);
+}
+
+TEST(FileDisplayName, CutsAtTheLastDirectorySeparator) {
+  EXPECT_EQ(FileDisplayName("/home/ana/texts/stories.txt", false), "stories.txt");
+  EXPECT_EQ(FileDisplayName("/home/ana/texts/stories.txt", true), "/home/ana/texts/stories.txt");
+  EXPECT_EQ(FileDisplayName("stories.txt", false), "stories.txt");
+  EXPECT_EQ(FileDisplayName("dir/", false), "");
+}
+
+TEST(SummaryStatusText, AddsTheFilteredPartOnlyWhenRowsAreHidden) {
+  EXPECT_EQ(SummaryStatusText(3, 152, 12), "Texts: 3  Unique words: 152  (12 filtered)");
+  EXPECT_EQ(SummaryStatusText(3, 152, 152), "Texts: 3  Unique words: 152");
+  EXPECT_EQ(SummaryStatusText(0, 0, 0), "Texts: 0  Unique words: 0");
+}
+
+}  // namespace
+}  // namespace boravin

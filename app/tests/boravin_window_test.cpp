@@ -1,0 +1,261 @@
+// The main window built from the real UI definition in a real window: construction, the word list's
+// filter and orders, the message dialogs, the command-line check and quitting.
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/menuitem.h>
+#include <gtkmm/treemodelsort.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/core/markup.h"
+#include "app/tests/gui_test_support.h"
+#include "app/ui/boravin.h"
+#include "app/ui/word_discovery_warning_message.h"
+
+namespace boravin {
+namespace {
+
+using testing::AnswerDialog;
+using testing::Flush;
+using testing::MainLoopEndsWithin;
+
+constexpr int kNoResponse = 2;
+
+class BoravinWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartToolkitInProgramFolder();
+    program.BuildInterface();
+    program.BuildMainWindow();
+    program.ClearChangeFlags();
+    Flush();
+  }
+
+  template <class T>
+  T* Get(const char* id) {
+    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
+  }
+  bool HasClass(const char* id, const char* styleClass) {
+    return gtk_style_context_has_class(gtk_widget_get_style_context(Get<GtkWidget>(id)), styleClass);
+  }
+  std::string StatusText() {
+    GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    std::string text = gtk_label_get_text(GTK_LABEL(children->data));
+    g_list_free(children);
+    return text;
+  }
+  void AddWord(const std::string& word, int count, std::string markup = {}) {
+    WordRecord record;
+    record.count = count;
+    record.markupForm = markup.empty() ? BoldMarkup(word) : markup;
+    program.Window().Analysis().words.insert_or_assign(word, record);
+  }
+  // The visible texts of the word list as the view shows them, sorted by a header's sort id.
+  std::vector<std::string> ShownWords(int sortId, GtkSortType direction) {
+    GtkTreeModel* sorted = GTK_TREE_MODEL(Get<GtkTreeModelSort>("wordListTreeModelSort"));
+    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sorted), sortId, direction);
+    std::vector<std::string> words;
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(sorted, &row); more; more = gtk_tree_model_iter_next(sorted, &row)) {
+      gchar* markup = nullptr;
+      gtk_tree_model_get(sorted, &row, 0, &markup, -1);
+      words.push_back(VisibleText(markup).substr(kListMarkupPrefix.size()));
+      g_free(markup);
+    }
+    return words;
+  }
+  void ActivateQuit() {
+    Glib::signal_idle().connect_once([this] { gtk_menu_item_activate(Get<GtkMenuItem>("quitMenuItem")); });
+  }
+
+  Boravin program;
+};
+
+TEST_F(BoravinWindowTest, ConstructionLeavesTheWindowReady) {
+  EXPECT_TRUE(program.Window().Window().get_visible());
+  for (const char* id :
+       {"filterTextEntry", "lessonTextsTextView", "lessonTextsFilterTextEntry", "teachingOrderTextFilter"}) {
+    EXPECT_TRUE(HasClass(id, "vernacular")) << id;
+  }
+  EXPECT_FALSE(HasClass("filterButton", "button-filter-active"));
+  EXPECT_FALSE(HasClass("affixList", "vernacular"));
+  EXPECT_STREQ(gtk_label_get_text(Get<GtkLabel>("affixList")), "empty");
+
+  auto* order = Get<GtkTreeView>("teachingOrderTreeView");
+  EXPECT_TRUE(gtk_tree_view_get_fixed_height_mode(order));
+  for (guint i = 0; i < gtk_tree_view_get_n_columns(order); ++i) {
+    EXPECT_EQ(gtk_tree_view_column_get_sizing(gtk_tree_view_get_column(order, static_cast<gint>(i))),
+              GTK_TREE_VIEW_COLUMN_FIXED);
+  }
+  PangoFontDescription* font = nullptr;
+  g_object_get(Get<GObject>("wordListWordCellRenderer"), "font-desc", &font, nullptr);
+  EXPECT_TRUE(pango_font_description_equal(font, program.Window().Renderer().VernFontDesc().gobj()));
+  pango_font_description_free(font);
+
+  GtkTextTagTable* tags = gtk_text_buffer_get_tag_table(Get<GtkTextBuffer>("lessonTextsTextBuffer"));
+  for (const char* tag : {"untaught", "filter", "newWord"}) {
+    EXPECT_NE(gtk_text_tag_table_lookup(tags, tag), nullptr) << tag;
+  }
+  EXPECT_EQ(gtk_widget_get_default_direction(), GTK_TEXT_DIR_LTR);
+  EXPECT_EQ(StatusText(), "Texts: 0  Unique words: 0");
+}
+
+TEST_F(BoravinWindowTest, CountSortOrdersEqualCountsByTextAndReversesExactly) {
+  AddWord("ba", 2);
+  AddWord("ab", 5);
+  AddWord("ca", 2);
+  AddWord("aa", 2);
+  program.Window().UpdateWordList();
+  const std::vector<std::string> descending = ShownWords(1, GTK_SORT_DESCENDING);
+  EXPECT_EQ(descending, (std::vector<std::string>{"ab", "aa", "ba", "ca"}));
+  std::vector<std::string> ascending = ShownWords(1, GTK_SORT_ASCENDING);
+  std::reverse(ascending.begin(), ascending.end());
+  EXPECT_EQ(ascending, descending);
+}
+
+TEST_F(BoravinWindowTest, WordSortIsByVisibleTextInCodePointOrder) {
+  // The markup's tags and escapes play no part: "<b>" sorts by the word it holds.
+  AddWord("zo", 1);
+  AddWord("a&b", 1);
+  AddWord("\u00e9", 1);
+  AddWord("re", 1, "<span foreground=\"gray\">re</span><b>do</b>");
+  program.Window().UpdateWordList();
+  EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING), (std::vector<std::string>{"a&b", "redo", "zo", "\u00e9"}));
+  EXPECT_EQ(ShownWords(0, GTK_SORT_DESCENDING), (std::vector<std::string>{"\u00e9", "zo", "redo", "a&b"}));
+}
+
+TEST_F(BoravinWindowTest, TypingInTheFilterShowsMatchingWordsAndTheFilteredCount) {
+  AddWord("kelatu", 3);
+  AddWord("tuka", 1, "<span foreground=\"gray\">tu</span><b>ka</b>");
+  AddWord("mona", 1);
+  program.Window().UpdateWordList();
+  program.Window().Analysis().fileNames = {"/corpus/stories.txt"};
+
+  auto* entry = Get<GtkEntry>("filterTextEntry");
+  // Through the UI definition's signal, as a keystroke would: capitals match, affix borders do not stop it.
+  gtk_entry_set_text(entry, "UK");
+  EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING), (std::vector<std::string>{"tuka"}));
+  EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 3  (1 filtered)");
+  gtk_entry_set_text(entry, "a");
+  EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 3");
+  gtk_entry_set_text(entry, "");
+  EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING).size(), 3u);
+}
+
+TEST_F(BoravinWindowTest, FullPathCheckBoxSwitchesTheFileNames) {
+  program.Window().Analysis().fileNames = {"/home/ana/texts/stories.txt", "plain.txt"};
+  auto* check = Get<GtkToggleButton>("showFullPathCheckButton");
+  auto names = [this] {
+    std::vector<std::string> shown;
+    GtkTreeModel* files = GTK_TREE_MODEL(Get<GtkListStore>("fileListStore"));
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(files, &row); more; more = gtk_tree_model_iter_next(files, &row)) {
+      gchar* name = nullptr;
+      gtk_tree_model_get(files, &row, 0, &name, -1);
+      shown.emplace_back(name);
+      g_free(name);
+    }
+    return shown;
+  };
+  gtk_toggle_button_set_active(check, TRUE);
+  EXPECT_EQ(names(), (std::vector<std::string>{"/home/ana/texts/stories.txt", "plain.txt"}));
+  gtk_toggle_button_set_active(check, FALSE);
+  EXPECT_EQ(names(), (std::vector<std::string>{"stories.txt", "plain.txt"}));
+}
+
+TEST_F(BoravinWindowTest, QuitWithoutUnsavedDataAsksNothing) {
+  ActivateQuit();
+  EXPECT_TRUE(MainLoopEndsWithin(3000));
+}
+
+TEST_F(BoravinWindowTest, QuitWithUnsavedDataAsksAndNoKeepsEverything) {
+  program.Window().Analysis().dataChanged = true;
+  AddWord("kelatu", 1);
+  std::string question;
+  ActivateQuit();
+  AnswerDialog("Confirm quit", [&](Gtk::Dialog& dialog) {
+    question = gtk_label_get_text(Get<GtkLabel>("simpleYNQuestionLabel"));
+    dialog.response(kNoResponse);
+  });
+  EXPECT_FALSE(MainLoopEndsWithin(1500));
+  EXPECT_EQ(question, "There is unsaved data. Quit anyway?");
+  EXPECT_TRUE(program.Window().Window().get_visible());
+  EXPECT_TRUE(program.Window().Analysis().dataChanged);
+  EXPECT_EQ(program.Window().Analysis().GetNumWords(), 1);
+
+  ActivateQuit();
+  AnswerDialog("Confirm quit", [](Gtk::Dialog& dialog) { dialog.response(SimpleYNQuestion::kYesResponse); });
+  EXPECT_TRUE(MainLoopEndsWithin(3000));
+}
+
+TEST_F(BoravinWindowTest, ClosingTheWindowAsksWhileDataIsUnsavedAndNeverDestroysIt) {
+  program.Window().Analysis().dataChanged = true;
+  Glib::signal_idle().connect_once([this] { program.Window().Window().close(); });
+  // Closing the question itself counts as no.
+  AnswerDialog("Confirm quit", [](Gtk::Dialog& dialog) { dialog.response(GTK_RESPONSE_DELETE_EVENT); });
+  EXPECT_FALSE(MainLoopEndsWithin(1500));
+  EXPECT_TRUE(program.Window().Window().get_visible());
+
+  program.Window().Analysis().dataChanged = false;
+  Glib::signal_idle().connect_once([this] { program.Window().Window().close(); });
+  EXPECT_TRUE(MainLoopEndsWithin(3000));
+  Flush();
+  EXPECT_TRUE(program.Window().Window().get_visible());
+}
+
+TEST_F(BoravinWindowTest, CommandLineAcceptsOnlyTheExactProjectEnding) {
+  EXPECT_TRUE(program.CheckCommandLine({}));
+  EXPECT_TRUE(program.CheckCommandLine({"missing.bvdata", "ignored.txt"}));
+  EXPECT_EQ(program.ProjectToOpen(), "missing.bvdata");
+
+  for (const char* argument : {"notes.txt", "Project.BVDATA"}) {
+    std::string shown;
+    AnswerDialog("Invalid input file", [&](Gtk::Dialog& dialog) {
+      shown = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel"));
+      dialog.response(GTK_RESPONSE_OK);
+    });
+    EXPECT_FALSE(program.CheckCommandLine({argument}));
+    EXPECT_EQ(
+        shown,
+        "The input file provided to Boravin is not a valid project file.\nIt should have a .bvdata extension. ( " +
+            std::string(argument) + " )");
+    EXPECT_FALSE(program.Message().Dialog().get_visible());
+  }
+}
+
+TEST_F(BoravinWindowTest, MessageTextIsShownAsPlainText) {
+  std::string shown;
+  AnswerDialog("Note", [&](Gtk::Dialog& dialog) {
+    shown = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel"));
+    dialog.response(GTK_RESPONSE_OK);
+  });
+  program.Message().ShowMessage("Note", "dialog-information", "<b>a & b</b>");
+  EXPECT_EQ(shown, "<b>a & b</b>");
+}
+
+TEST_F(BoravinWindowTest, WordDiscoveryWarningReportsTheCheckBoxHoweverItCloses) {
+  WordDiscoveryWarningMessage warning(program.Window().Window());
+  for (bool tick : {true, false}) {
+    AnswerDialog("Back to Word Discovery", [tick](Gtk::Dialog& dialog) {
+      std::vector<Gtk::Widget*> pending{dialog.get_content_area()};
+      while (!pending.empty()) {
+        Gtk::Widget* widget = pending.back();
+        pending.pop_back();
+        if (auto* check = dynamic_cast<Gtk::CheckButton*>(widget)) check->set_active(tick);
+        if (auto* container = dynamic_cast<Gtk::Container*>(widget)) {
+          for (Gtk::Widget* child : container->get_children()) pending.push_back(child);
+        }
+      }
+      // The window's close button, not OK.
+      dialog.response(GTK_RESPONSE_DELETE_EVENT);
+    });
+    EXPECT_EQ(warning.Run("Back to Word Discovery", "The teaching order will be recalculated."), tick);
+  }
+}
+
+}  // namespace
+}  // namespace boravin

@@ -1,0 +1,60 @@
+// A scripted responder for modal dialogs and the toolkit start-up of the GUI tests.
+#include "app/tests/gui_test_support.h"
+
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtkmm/main.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace boravin::testing {
+
+void StartToolkitInProgramFolder() {
+  static std::unique_ptr<Gtk::Main> toolkit;
+  if (!toolkit) {
+    std::filesystem::current_path(BORAVIN_PROGRAM_DIR);
+    toolkit = std::make_unique<Gtk::Main>();
+  }
+}
+
+void AnswerDialog(const std::string& title, std::function<void(Gtk::Dialog&)> answer) {
+  auto waited = std::make_shared<int>(0);
+  Glib::signal_timeout().connect(
+      [title, answer, waited]() {
+        for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+          auto* dialog = dynamic_cast<Gtk::Dialog*>(window);
+          if (dialog != nullptr && dialog->get_visible() && dialog->get_title() == title) {
+            answer(*dialog);
+            return false;
+          }
+        }
+        if (++*waited > 250) {
+          ADD_FAILURE() << "no dialog titled \"" << title << "\" appeared";
+          return false;
+        }
+        return true;
+      },
+      20);
+}
+
+bool MainLoopEndsWithin(unsigned milliseconds) {
+  bool timedOut = false;
+  auto guard = Glib::signal_timeout().connect(
+      [&timedOut] {
+        timedOut = true;
+        gtk_main_quit();
+        return false;
+      },
+      milliseconds);
+  gtk_main();
+  if (!timedOut) guard.disconnect();
+  return !timedOut;
+}
+
+void Flush() {
+  while (gtk_events_pending()) gtk_main_iteration();
+}
+
+}  // namespace boravin::testing

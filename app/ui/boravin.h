@@ -1,0 +1,60 @@
+// The program-wide objects of Boravin and the start-up steps that create them in their fixed order.
+#pragma once
+
+#include <gtkmm/main.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui/boravin_window.h"
+#include "app/ui/gtk_builder.h"
+#include "app/ui/handler.h"
+#include "app/ui/simple_message.h"
+#include "app/ui/simple_yn_question.h"
+#include "app/ui/splash_process.h"
+#include "app/ui/vernacular_renderer.h"
+
+namespace boravin {
+
+class Boravin {
+ public:
+  // The whole start-up and the main loop; the process's exit status.
+  int Run(int argc, char** argv);
+
+  // The steps of Run, also used by the tests. The working directory must be the program folder.
+  // Loads the UI definition and binds its signals to the handler.
+  void BuildInterface();
+  // The first argument, when there is one, must name a project file; otherwise the message is shown
+  // and false returned.
+  bool CheckCommandLine(const std::vector<std::string>& arguments);
+  // The vernacular renderer, then the main window, which shows itself.
+  void BuildMainWindow();
+  // A program that has just started holds no unsaved work.
+  void ClearChangeFlags();
+
+  GtkBuilder& Builder() { return *builder_.get(); }
+  Handler& Handlers() { return *handler_; }
+  BoravinWindow& Window() { return *window_; }
+  SimpleMessage& Message() { return *simpleMessage_; }
+  SimpleYNQuestion& Question() { return *simpleYNQuestion_; }
+  const std::optional<std::string>& ProjectToOpen() const { return projectToOpen_; }
+
+ private:
+  // First, so that the toolkit outlives every window and dialog of the program.
+  std::unique_ptr<Gtk::Main> toolkit_;
+  std::filesystem::path programFolder_;
+  std::filesystem::path defaultFolder_;  // where the project and export choosers start
+  SplashProcess splash_;
+  Glib::RefPtr<GtkBuilder> builder_;
+  std::unique_ptr<SimpleMessage> simpleMessage_;
+  std::unique_ptr<SimpleYNQuestion> simpleYNQuestion_;
+  std::unique_ptr<Handler> handler_;
+  std::optional<std::string> projectToOpen_;
+  std::unique_ptr<VernacularRenderer> renderer_;
+  std::unique_ptr<BoravinWindow> window_;
+};
+
+}  // namespace boravin

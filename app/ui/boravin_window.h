@@ -1,0 +1,102 @@
+// The main window object: the analysis state, the window's UI objects, and the Word Discovery
+// page's lists, filter and orders.
+#pragma once
+
+#include <gtkmm/button.h>
+#include <gtkmm/cellrenderertext.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+#include <gtkmm/liststore.h>
+#include <gtkmm/notebook.h>
+#include <gtkmm/radiobutton.h>
+#include <gtkmm/searchentry.h>
+#include <gtkmm/statusbar.h>
+#include <gtkmm/textbuffer.h>
+#include <gtkmm/textview.h>
+#include <gtkmm/treemodelfilter.h>
+#include <gtkmm/treemodelsort.h>
+#include <gtkmm/treeview.h>
+#include <gtkmm/window.h>
+
+#include <memory>
+#include <string>
+
+#include "analysis/core/word_analysis.h"
+#include "app/ui/gtk_builder.h"
+#include "app/ui/vernacular_renderer.h"
+
+namespace boravin {
+
+class BoravinWindow {
+ public:
+  // Builds the window from the UI definition and shows it.
+  BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer);
+
+  WordAnalysis& Analysis() { return *analysis_; }
+  Gtk::Window& Window() { return *window_; }
+  VernacularRenderer& Renderer() { return renderer_; }
+
+  void ApplyNewFont();
+  void UpdateAffixList();
+  // Refills the word list from the analysis state, highest counts first.
+  void UpdateWordList();
+  void UpdateFileList(bool fullPath);
+  void ShowSummaryStatusBar();
+  // The word filter changed: show the matching rows and the new summary.
+  void RefilterWordList();
+
+  bool VisibleItem(const Gtk::TreeModel::const_iterator& row) const;
+  int WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
+  int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
+
+  bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
+  bool IsRTL() const { return isRTL_; }
+  bool suppressTabWarning = false;
+  bool suppress_word_discovery_warning = false;
+
+ private:
+  GtkBuilder& builder_;
+  VernacularRenderer& renderer_;
+  std::unique_ptr<WordAnalysis> analysis_;
+
+  std::unique_ptr<Gtk::Window> window_;
+  Gtk::Notebook& mainNB_;
+  Gtk::Statusbar& statusbar_;
+  Gtk::Label& affixList_;
+  Gtk::RadioButton& affixesExcluded_;
+  Gtk::RadioButton& countEachWord_;
+  Gtk::CheckButton& showFullPathCheckButton_;
+  Glib::RefPtr<Gtk::ListStore> fileListStore_;
+  Gtk::Entry& filterTextEntry_;
+  Glib::RefPtr<Gtk::ListStore> wordListStore_;
+  Gtk::TreeView& wordListTreeView_;
+  Glib::RefPtr<Gtk::CellRendererText> wordListWordCellRenderer_;
+  Glib::RefPtr<Gtk::TreeModelFilter> wordListTreeModelFilter_;
+  Glib::RefPtr<Gtk::ListStore> teachingOrderListStore_;
+  Gtk::TreeView& teachingOrderTreeView_;
+  Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
+  Glib::RefPtr<Gtk::CellRendererText> teachingOrderLetterCellRenderer_;
+  Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderExamplesColumn_;
+  Glib::RefPtr<Gtk::CellRendererText> teachingOrderExamplesCellRenderer_;
+  Gtk::Button& removeSightWordsButton_;
+  Gtk::Button& filterButton_;
+  Gtk::Button& filterCancelButton_;
+  Gtk::Image& filterCancelImage_;
+  Gtk::SearchEntry& teachingOrderTextFilter_;
+  Gtk::TreeView& lessonTextsTreeView_;
+  Gtk::TextView& lessonTextsTextView_;
+  Glib::RefPtr<Gtk::TextBuffer> lessonTextsTextBuffer_;
+  Glib::RefPtr<Gtk::TreeViewColumn> lessonTextsLetterColumn_;
+  Glib::RefPtr<Gtk::CellRendererText> lessonTextsLetterCellRenderer_;
+  Gtk::Entry& lessonTextsFilterTextEntry_;
+  bool isRTL_ = false;
+  Glib::RefPtr<Gtk::TextTag> untaughtTag_;
+  Glib::RefPtr<Gtk::TextTag> filterTag_;
+  Glib::RefPtr<Gtk::TextTag> newWordTag_;
+  // The filter entry's text as the filter compares it, kept so each row is not re-read.
+  std::string filterKey_;
+};
+
+}  // namespace boravin

@@ -1,0 +1,15 @@
+// The program's fixed names and numbers: translation domain, logger name, version, debug switch.
+#pragma once
+
+namespace boravin {
+
+inline constexpr const char* kAppName = "Boravin";
+inline constexpr const char* kProgVersion = "4.02";
+inline constexpr const char* kProgYear = "2026";
+inline constexpr int kDataModelVersion = 3;
+inline constexpr bool kDebug = false;
+
+inline constexpr const char* kUiDefinitionFile = "Boravin.glade";
+inline constexpr const char* kProjectExtension = ".bvdata";
+
+}  // namespace boravin

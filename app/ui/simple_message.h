@@ -1,0 +1,33 @@
+// The one message dialog of the program: a title, a named icon and a plain text, answered with OK.
+#pragma once
+
+#include <gtkmm/dialog.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+
+#include <memory>
+#include <string>
+
+#include "analysis/core/user_messages.h"
+#include "app/ui/gtk_builder.h"
+
+namespace boravin {
+
+class SimpleMessage : public MessageSink {
+ public:
+  explicit SimpleMessage(GtkBuilder& builder);
+
+  // Shows the dialog until any response, then hides it; title and text are already translated.
+  void Run(const std::string& title, const std::string& iconName, const std::string& text);
+  void ShowMessage(const std::string& title, const std::string& iconName, const std::string& text) override {
+    Run(title, iconName, text);
+  }
+  Gtk::Dialog& Dialog() { return *dialog_; }
+
+ private:
+  std::unique_ptr<Gtk::Dialog> dialog_;
+  Gtk::Image& image_;
+  Gtk::Label& label_;
+};
+
+}  // namespace boravin

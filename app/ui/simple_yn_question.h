@@ -1,0 +1,32 @@
+// The one yes-or-no question dialog of the program; closing it counts as no.
+#pragma once
+
+#include <gtkmm/dialog.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+
+#include <memory>
+#include <string>
+
+#include "app/ui/gtk_builder.h"
+
+namespace boravin {
+
+class SimpleYNQuestion {
+ public:
+  // The response of the dialog's Yes button in the UI definition.
+  static constexpr int kYesResponse = 1;
+
+  explicit SimpleYNQuestion(GtkBuilder& builder);
+
+  // True exactly when the user answered Yes; title and text are already translated.
+  bool Run(const std::string& title, const std::string& iconName, const std::string& text);
+  Gtk::Dialog& Dialog() { return *dialog_; }
+
+ private:
+  std::unique_ptr<Gtk::Dialog> dialog_;
+  Gtk::Image& image_;
+  Gtk::Label& label_;
+};
+
+}  // namespace boravin

@@ -1,0 +1,26 @@
+// Shows the splash picture centred on the screen and closes itself after its time limit.
+#include "splash/splash_screen.h"
+
+#include <glibmm/main.h>
+#include <gtk/gtk.h>
+#include <gtkmm/box.h>
+
+namespace boravin {
+
+SplashScreen::SplashScreen(const Glib::RefPtr<Gdk::Pixbuf>& picture) : image_(picture) {
+  set_decorated(false);
+  // However the window goes, the program ends with it.
+  g_signal_connect(gobj(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  set_size_request(picture->get_width(), picture->get_height());
+  get_content_area()->pack_start(image_, true, true);
+  set_position(Gtk::WIN_POS_CENTER);
+  show_all();
+  Glib::signal_timeout().connect_seconds_once([this] { close_splash(); }, kTimeLimitSeconds);
+}
+
+void SplashScreen::close_splash() {
+  gtk_widget_destroy(GTK_WIDGET(gobj()));
+  gtk_main_quit();
+}
+
+}  // namespace boravin
