@@ -36,8 +36,9 @@ locale-tests: build
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-tests fuzz
 
+# The word-list benchmark fills a real tree view, so every benchmark runs under a virtual display.
 bench: build
-	for b in $(BUILD)/bench/boravin-bench-*; do "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	for b in $(BUILD)/bench/boravin-bench-*; do xvfb-run -a "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
