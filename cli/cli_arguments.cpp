@@ -34,7 +34,7 @@ void SetOnce(std::optional<std::string>& field, const std::string& option, const
   field = value;
 }
 
-struct OptionSpec {
+struct OptionRule {
   int values;  // 0, 1 or 2
   std::function<void(Request&, const std::string& option, const std::vector<std::string>& values)> apply;
 };
@@ -46,9 +46,9 @@ void SetSfmAnswer(Request& r, const std::string& option, Request::SfmAnswer answ
   r.sfmList = std::move(list);
 }
 
-const std::map<std::string, OptionSpec, std::less<>>& Options() {
+const std::map<std::string, OptionRule, std::less<>>& Options() {
   using V = std::vector<std::string>;
-  static const std::map<std::string, OptionSpec, std::less<>> options{
+  static const std::map<std::string, OptionRule, std::less<>> options{
       {"--lexicon", {1, [](Request& r, const std::string&, const V& v) {
                        r.inputs.push_back({Input::Kind::kLexicon, v[0]});
                      }}},
@@ -109,18 +109,18 @@ Request ParseArguments(const std::vector<std::string>& args) {
     }
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const auto spec = Options().find(name);
-    if (spec == Options().end()) throw UsageError("unknown option " + name);
+    const auto option = Options().find(name);
+    if (option == Options().end()) throw UsageError("unknown option " + name);
     std::vector<std::string> values;
     if (equals != std::string::npos) {
-      if (spec->second.values == 0) throw UsageError(name + " takes no value");
+      if (option->second.values == 0) throw UsageError(name + " takes no value");
       values.push_back(arg.substr(equals + 1));
     }
-    while (static_cast<int>(values.size()) < spec->second.values) {
-      if (++i >= args.size()) throw UsageError(name + " needs " + std::to_string(spec->second.values) + " value(s)");
+    while (static_cast<int>(values.size()) < option->second.values) {
+      if (++i >= args.size()) throw UsageError(name + " needs " + std::to_string(option->second.values) + " value(s)");
       values.push_back(args[i]);
     }
-    spec->second.apply(request, name, values);
+    option->second.apply(request, name, values);
   }
   return request;
 }
