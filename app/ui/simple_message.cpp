@@ -6,18 +6,11 @@
 namespace boravin {
 
 SimpleMessage::SimpleMessage(GtkBuilder& builder)
-    : dialog_(&builder.Widget<Gtk::Dialog>(ui::kSimpleMessageDialog)),
-      image_(builder.Widget<Gtk::Image>(ui::kSimpleMessageImage)),
-      label_(builder.Widget<Gtk::Label>(ui::kSimpleMessageLabel)) {}
+    : dialog_(builder, ui::kSimpleMessageDialog, ui::kSimpleMessageImage, ui::kSimpleMessageLabel) {}
 
+// The response is not used: every button only closes the message.
 void SimpleMessage::Run(const std::string& title, const std::string& iconName, const std::string& text) {
-  dialog_->set_title(title);
-  image_.set_from_icon_name(iconName, Gtk::ICON_SIZE_DIALOG);
-  label_.set_use_markup(false);
-  label_.set_text(text);
-  dialog_->show_all();
-  dialog_->run();
-  dialog_->hide();
+  dialog_.Run(title, iconName, text);
 }
 
 }  // namespace boravin

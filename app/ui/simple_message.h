@@ -1,15 +1,11 @@
 // The one message dialog of the program: a title, a named icon and a plain text, answered with OK.
 #pragma once
 
-#include <gtkmm/dialog.h>
-#include <gtkmm/image.h>
-#include <gtkmm/label.h>
-
-#include <memory>
 #include <string>
 
 #include "analysis/core/user_messages.h"
 #include "app/ui/gtk_builder.h"
+#include "app/ui/icon_text_dialog.h"
 
 namespace boravin {
 
@@ -22,12 +18,10 @@ class SimpleMessage : public MessageSink {
   void ShowMessage(const std::string& title, const std::string& iconName, const std::string& text) override {
     Run(title, iconName, text);
   }
-  Gtk::Dialog& Dialog() { return *dialog_; }
+  Gtk::Dialog& Dialog() { return dialog_.Dialog(); }
 
  private:
-  std::unique_ptr<Gtk::Dialog> dialog_;
-  Gtk::Image& image_;
-  Gtk::Label& label_;
+  IconTextDialog dialog_;
 };
 
 }  // namespace boravin

@@ -1,14 +1,10 @@
 // The one yes-or-no question dialog of the program; closing it counts as no.
 #pragma once
 
-#include <gtkmm/dialog.h>
-#include <gtkmm/image.h>
-#include <gtkmm/label.h>
-
-#include <memory>
 #include <string>
 
 #include "app/ui/gtk_builder.h"
+#include "app/ui/icon_text_dialog.h"
 
 namespace boravin {
 
@@ -21,12 +17,10 @@ class SimpleYNQuestion {
 
   // True exactly when the user answered Yes; title and text are already translated.
   bool Run(const std::string& title, const std::string& iconName, const std::string& text);
-  Gtk::Dialog& Dialog() { return *dialog_; }
+  Gtk::Dialog& Dialog() { return dialog_.Dialog(); }
 
  private:
-  std::unique_ptr<Gtk::Dialog> dialog_;
-  Gtk::Image& image_;
-  Gtk::Label& label_;
+  IconTextDialog dialog_;
 };
 
 }  // namespace boravin
