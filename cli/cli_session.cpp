@@ -220,12 +220,9 @@ void Session::Write(const PendingWrite& pending) {
       throw Failure("could not write " + pending.path);
     return;
   }
-  std::string bytes = pending.text;
-  if (pending.exportFile) {
-    if (NeedsEncodingReminder(state_.containsNFC, state_.containsNFD))
-      messages_.ShowMessage(Tr("Encoding error"), kIconWarning, EncodingReminderText());
-    bytes = ExportFileBytes(pending.text, state_.containsNFC, state_.containsNFD);
-  }
+  const std::string bytes = pending.exportFile
+                                ? PrepareExportBytes(pending.text, state_.containsNFC, state_.containsNFD, messages_)
+                                : pending.text;
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
     throw Failure("could not write to standard output");
 }

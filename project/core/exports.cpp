@@ -39,6 +39,12 @@ bool GreaterRecord(const WordRow& a, const WordRow& b) {
   return a.visibleMarkup > b.visibleMarkup;
 }
 
+std::string EncodingReminderText() {
+  return Tr("Warning: This is a reminder that your input data has inconsistent encoding,") + "\n" +
+         Tr("with some characters composed and some decomposed. This data will be saved in") + "\n" +
+         Tr("decomposed format, which may be different than your original source files.");
+}
+
 }  // namespace
 
 std::string GetWordListText(const WordAnalysis& state) {
@@ -76,19 +82,14 @@ std::string ExportFileBytes(const std::string& text, bool containsNFC, bool cont
   return bytes;
 }
 
-bool NeedsEncodingReminder(bool containsNFC, bool containsNFD) { return containsNFC && containsNFD; }
-
-std::string EncodingReminderText() {
-  return Tr("Warning: This is a reminder that your input data has inconsistent encoding,") + "\n" +
-         Tr("with some characters composed and some decomposed. This data will be saved in") + "\n" +
-         Tr("decomposed format, which may be different than your original source files.");
+std::string PrepareExportBytes(const std::string& text, bool containsNFC, bool containsNFD, MessageSink& messages) {
+  if (containsNFC && containsNFD) messages.ShowMessage(Tr("Encoding error"), kIconWarning, EncodingReminderText());
+  return ExportFileBytes(text, containsNFC, containsNFD);
 }
 
 bool WriteFile(const std::string& filename, const std::string& text, bool containsNFC, bool containsNFD,
                MessageSink& messages) {
-  if (NeedsEncodingReminder(containsNFC, containsNFD))
-    messages.ShowMessage(Tr("Encoding error"), kIconWarning, EncodingReminderText());
-  if (!WriteFileAtomically(filename, ExportFileBytes(text, containsNFC, containsNFD))) {
+  if (!WriteFileAtomically(filename, PrepareExportBytes(text, containsNFC, containsNFD, messages))) {
     messages.ShowMessage(Tr("Error"), kIconError, Tr("Error. File could not be written."));
     return false;
   }

@@ -16,12 +16,12 @@ std::string GetWordListText(const WordAnalysis& state);
 // all composed), a byte-order mark in front, and the platform's line ends.
 std::string ExportFileBytes(const std::string& text, bool containsNFC, bool containsNFD);
 
-// The reminder shown before writing when the input texts mixed composed and decomposed text.
-bool NeedsEncodingReminder(bool containsNFC, bool containsNFD);
-std::string EncodingReminderText();
+// The bytes of an export as above, after the encoding reminder when the input texts mixed composed
+// and decomposed text: what every export, to a file or to standard output, writes.
+std::string PrepareExportBytes(const std::string& text, bool containsNFC, bool containsNFD, MessageSink& messages);
 
-// Writes an export; shows the encoding reminder first when it applies, and the error message
-// when the file cannot be written. True when the file was written.
+// Writes an export (PrepareExportBytes), and shows the error message when the file cannot be
+// written. True when the file was written.
 bool WriteFile(const std::string& filename, const std::string& text, bool containsNFC, bool containsNFD,
                MessageSink& messages);
 
