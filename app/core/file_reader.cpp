@@ -6,35 +6,44 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace boravin {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason) {
+  const auto fail = [&](int error) -> std::optional<std::string> {
+    if (reason) *reason = std::strerror(error);
+    return std::nullopt;
+  };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail(errno);
   struct stat info {};
   std::optional<std::string> bytes;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  } else {
     std::string content;
     content.resize(static_cast<size_t>(info.st_size));
     size_t done = 0;
-    bool failed = false;
     // The file may grow or shrink while it is read: read until its end.
     while (true) {
       if (done == content.size()) content.resize(content.size() + 65536);
       const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed = true;
+      if (n < 0) error = errno;
       if (n <= 0) break;
       done += static_cast<size_t>(n);
     }
-    if (!failed) {
+    if (error == 0) {
       content.resize(done);
       bytes = std::move(content);
     }
   }
   ::close(fd);
-  return bytes;
+  return error == 0 ? bytes : fail(error);
 }
 
 }  // namespace boravin

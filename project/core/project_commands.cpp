@@ -1,14 +1,12 @@
 // New, Open and Save of projects.
 #include "project/core/project_commands.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <optional>
 
 #include "analysis/core/user_messages.h"
-#include "app/core/translation.h"
+#include "app/core/file_reader.h"
 #include "app/core/file_writer.h"
+#include "app/core/translation.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"
@@ -24,17 +22,10 @@ constexpr std::string_view kExtension = ".bvdata";
 }  // namespace
 
 std::string ReadProjectFile(const std::string& path) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) FailReading(std::strerror(errno));
-  std::string bytes;
-  char buffer[1 << 16];
-  for (;;) {
-    const size_t read = std::fread(buffer, 1, sizeof buffer, file.get());
-    bytes.append(buffer, read);
-    if (read < sizeof buffer) break;
-  }
-  if (std::ferror(file.get())) FailReading(std::strerror(errno));
-  return bytes;
+  std::string reason;
+  std::optional<std::string> bytes = ReadFileBytes(path, &reason);
+  if (!bytes) FailReading(reason.c_str());
+  return std::move(*bytes);
 }
 
 LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages) {
