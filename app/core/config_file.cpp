@@ -35,7 +35,7 @@ ConfigFile ConfigFile::Unsaved() {
 }
 
 bool ConfigFile::SaveConfig() const {
-  if (path_.empty()) return false;
+  if (KeptInMemoryOnly()) return false;
   return WriteFileAtomically(path_.string(), document_.Serialize());
 }
 

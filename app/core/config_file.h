@@ -45,6 +45,7 @@ class ConfigFile {
   static ConfigFile Unsaved();
 
   const std::filesystem::path& path() const { return path_; }
+  bool KeptInMemoryOnly() const { return path_.empty(); }
   const IniDocument& document() const { return document_; }
 
   // Writes the whole configuration in its written form, atomically; false when that failed or

@@ -288,5 +288,25 @@ TEST_F(WordDiscoveryOptionsTest, CancelAfterARefusedAffixListKeepsTheOldList) {
   EXPECT_FALSE(Analysis().dataChanged);
 }
 
+TEST_F(WordDiscoveryOptionsTest, AnEmptyTextConfirmsAnEmptyListAndTheLabelSaysSo) {
+  LoadText("reworking");
+  Analysis().affixes = {"re-"};
+  Analysis().ProcessAffixes();
+  program.Window().UpdateAffixList();
+  DialogWatch reprocessing("Reprocessing texts");
+  AnswerDialog("Affixes", [&](Gtk::Dialog& dialog) {
+    TypeAffixes(" \n ");
+    dialog.response(kOk);
+  });
+  Click("editAffixesButton");
+
+  EXPECT_TRUE(Analysis().affixes.empty());
+  EXPECT_EQ(reprocessing.Seen(), 1);
+  EXPECT_EQ(Analysis().words.at("reworking").affixForm, "reworking");
+  GtkWidget* label = GTK_WIDGET(Get<GtkLabel>("affixList"));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label)), "empty");
+  EXPECT_FALSE(gtk_style_context_has_class(gtk_widget_get_style_context(label), "vernacular"));
+}
+
 }  // namespace
 }  // namespace boravin

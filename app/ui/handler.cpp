@@ -133,7 +133,7 @@ void Handler::on_showFullPathCheckButton_toggled() { Window().UpdateFileList(Win
 void Handler::on_filterTextEntry_changed() { Window().RefilterWordList(); }
 
 void Handler::SaveOption(std::string_view key, bool on) {
-  if (!Config().SetOptionFlag(key, on)) {
+  if (!Config().SetOptionFlag(key, on) && !Config().KeptInMemoryOnly()) {
     Logger::Warning("the preferences could not be written to \"" + Config().path().string() + "\"");
   }
 }

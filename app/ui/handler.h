@@ -30,7 +30,7 @@ class Handler {
   void BindSignals(GtkBuilder& builder);
   // The main window exists from start-up step 11 on; no signal of it can come before.
   void AttachWindow(BoravinWindow& window) { window_ = &window; }
-  // The configuration exists from start-up step 13 on.
+  // The configuration is read once the main window exists; no option can change before.
   void AttachConfig(ConfigFile& config) { config_ = &config; }
 
   // Stops the main loop, after asking when there is unsaved data.
@@ -53,8 +53,8 @@ class Handler {
  private:
   BoravinWindow& Window();
   ConfigFile& Config();
-  // Stores an option's flag and writes the file at once; a failed write is logged, the value in
-  // memory has changed all the same.
+  // Stores an option's flag and writes the file at once. A failed write is logged and the value in
+  // memory has changed all the same; a configuration kept in memory only was reported at start-up.
   void SaveOption(std::string_view key, bool on);
 
   SimpleMessage& message_;
