@@ -35,10 +35,12 @@ void SortAsDialogList(std::vector<WordBreakEntry>& entries) {
 
 static WordBreakEntry EntryOf(const std::string& cluster) { return {cluster, DisplayedCluster(cluster)}; }
 
-WordBreakLists::WordBreakLists(const WordAnalysis& state) {
-  for (const std::string& cluster : state.wordBreakChars)
+WordBreakLists::WordBreakLists(const WordAnalysis& state) : WordBreakLists(state.wordBreakChars, state.wordFormChars) {}
+
+WordBreakLists::WordBreakLists(const std::vector<std::string>& breaking, const std::vector<std::string>& forming) {
+  for (const std::string& cluster : breaking)
     if (cluster != kSpace && cluster != kNoBreakSpace) breaking_.push_back(EntryOf(cluster));
-  for (const std::string& cluster : state.wordFormChars) forming_.push_back(EntryOf(cluster));
+  for (const std::string& cluster : forming) forming_.push_back(EntryOf(cluster));
   SortAsDialogList(breaking_);
   SortAsDialogList(forming_);
 }

@@ -27,6 +27,8 @@ class WordBreakLists {
  public:
   // The state's lists, without the space and the no-break space, which are never shown.
   explicit WordBreakLists(const WordAnalysis& state);
+  // The same from the two lists themselves, as the dialog receives them.
+  WordBreakLists(const std::vector<std::string>& breaking, const std::vector<std::string>& forming);
 
   const std::vector<WordBreakEntry>& Breaking() const { return breaking_; }
   const std::vector<WordBreakEntry>& Forming() const { return forming_; }

@@ -28,7 +28,16 @@ ConfigFile ConfigFile::Open(const std::filesystem::path& path) {
   }
 }
 
-bool ConfigFile::SaveConfig() const { return WriteFileAtomically(path_.string(), document_.Serialize()); }
+ConfigFile ConfigFile::Unsaved() {
+  ConfigFile config({}, IniDocument());
+  for (const OptionDefault& option : kOptionDefaults) config.document_.Set(kOptionSection, option.key, option.value);
+  return config;
+}
+
+bool ConfigFile::SaveConfig() const {
+  if (KeptInMemoryOnly()) return false;
+  return WriteFileAtomically(path_.string(), document_.Serialize());
+}
 
 bool ConfigFile::EnsureOptionSection() {
   if (document_.HasSection(kOptionSection)) return true;

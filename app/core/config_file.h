@@ -40,11 +40,16 @@ class ConfigFile {
   // cannot be opened counts as absent. Throws ConfigError when a folder cannot be made, the file
   // cannot be read to its end, or it is not INI text: then nothing may overwrite it.
   static ConfigFile Open(const std::filesystem::path& path);
+  // The default Option section held in memory only, for a session whose file could not be read:
+  // it is never written, so the file that could not be read is never replaced.
+  static ConfigFile Unsaved();
 
   const std::filesystem::path& path() const { return path_; }
+  bool KeptInMemoryOnly() const { return path_.empty(); }
   const IniDocument& document() const { return document_; }
 
-  // Writes the whole configuration in its written form, atomically; false when that failed.
+  // Writes the whole configuration in its written form, atomically; false when that failed or
+  // when the configuration is held in memory only.
   bool SaveConfig() const;
 
   // When there is no Option section, adds one with every default and writes the file; a section

@@ -170,5 +170,14 @@ TEST_F(ConfigFileTest, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   EXPECT_EQ(config.Option(kLangKey), "fr_FR");
 }
 
+TEST(UnsavedConfigTest, HoldsTheDefaultsAndNeverWrites) {
+  ConfigFile config = ConfigFile::Unsaved();
+  EXPECT_TRUE(config.KeptInMemoryOnly());
+  EXPECT_TRUE(config.document().HasSection(kOptionSection));
+  EXPECT_FALSE(config.SetOptionFlag(kCountAllWordsKey, false));
+  EXPECT_EQ(config.Option(kCountAllWordsKey), "0");
+  EXPECT_EQ(config.Option(kLangKey), "en_US");
+}
+
 }  // namespace
 }  // namespace boravin

@@ -2,11 +2,17 @@
 #include "app/ui/boravin.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/checkbutton.h>
+#include <gtkmm/radiobutton.h>
 
+#include "analysis/core/user_messages.h"
+#include "app/core/platform_environment.h"
+#include "app/core/startup_options.h"
 #include "app/core/translation.h"
 #include "app/ui/logger.h"
 #include "app/ui/program_constants.h"
 #include "app/ui/program_folder.h"
+#include "app/ui/ui_objects.h"
 
 namespace boravin {
 
@@ -24,9 +30,8 @@ int Boravin::Run(int argc, char** argv) {
   if (!CheckCommandLine(std::vector<std::string>(argv + 1, argv + argc))) return 1;
 
   BuildMainWindow();
-  // Integration points, in this order: the interface-language menu is completed; the
-  // configuration file is read and its Option keys applied (lang, excludeaffixes, countallwords,
-  // separatecombdia), or a default Option section written.
+  // Integration point: the interface-language menu is completed here.
+  ApplyConfiguration();
   ClearChangeFlags();
   splash_.Terminate();
   // Integration point: the project remembered by CheckCommandLine is opened here.
@@ -38,7 +43,7 @@ void Boravin::BuildInterface() {
   builder_ = GtkBuilder::Load(kUiDefinitionFile, kAppName);
   simpleMessage_ = std::make_unique<SimpleMessage>(*builder_.get());
   simpleYNQuestion_ = std::make_unique<SimpleYNQuestion>(*builder_.get());
-  handler_ = std::make_unique<Handler>(*simpleYNQuestion_);
+  handler_ = std::make_unique<Handler>(*simpleMessage_, *simpleYNQuestion_);
   handler_->BindSignals(*builder_.get());
 }
 
@@ -61,6 +66,39 @@ void Boravin::BuildMainWindow() {
   renderer_ = std::make_unique<VernacularRenderer>();
   window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_);
   handler_->AttachWindow(*window_);
+}
+
+void Boravin::ApplyConfiguration() {
+  try {
+    config_.emplace(ConfigFile::Open(ConfigFilePath(PlatformEnvironment::Current())));
+  } catch (const ConfigError& error) {
+    config_.emplace(ConfigFile::Unsaved());
+    handler_->AttachConfig(*config_);
+    simpleMessage_->Run(Tr("Preferences not read"), kIconError,
+                        TrFormat("Boravin could not read its preferences file:\n{}\n\nThis session starts with the "
+                                 "default preferences and leaves that file as it is.",
+                                 {error.what()}));
+    return;
+  }
+  handler_->AttachConfig(*config_);
+  if (!config_->document().HasSection(kOptionSection)) {
+    if (!config_->EnsureOptionSection()) {
+      simpleMessage_->Run(Tr("Preferences not saved"), kIconWarning,
+                          TrFormat("Boravin could not write its preferences file:\n{}", {config_->path().string()}));
+    }
+    return;
+  }
+  const StartupOptions options = StartupOptions::From(*config_);
+  // The saved interface language (lang) is applied here, before the other options.
+  if (options.activateSeparateAffixes) {
+    builder_->Widget<Gtk::RadioButton>(ui::kAffixesSeparateWordsRadioButton).set_active(true);
+  }
+  if (options.activateCountOnlyOnce) {
+    builder_->Widget<Gtk::RadioButton>(ui::kCountWordOnlyOnceRadioButton).set_active(true);
+  }
+  if (options.activateSeparateDiacritics) {
+    builder_->Widget<Gtk::CheckButton>(ui::kSeparateDiacriticsCheckButton).set_active(true);
+  }
 }
 
 void Boravin::ClearChangeFlags() {

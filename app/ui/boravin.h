@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/config_file.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/handler.h"
@@ -32,6 +33,10 @@ class Boravin {
   bool CheckCommandLine(const std::vector<std::string>& arguments);
   // The vernacular renderer, then the main window, which shows itself.
   void BuildMainWindow();
+  // Reads the configuration file of the current user (its folders made when missing) and applies
+  // its Option keys by activating their controls, or writes a default Option section. A file that
+  // cannot be read is reported and left alone: the session then keeps its preferences in memory.
+  void ApplyConfiguration();
   // A program that has just started holds no unsaved work.
   void ClearChangeFlags();
 
@@ -41,6 +46,7 @@ class Boravin {
   SimpleMessage& Message() { return *simpleMessage_; }
   SimpleYNQuestion& Question() { return *simpleYNQuestion_; }
   const std::optional<std::string>& ProjectToOpen() const { return projectToOpen_; }
+  ConfigFile& Config() { return *config_; }
 
  private:
   // First, so that the toolkit outlives every window and dialog of the program.
@@ -55,6 +61,7 @@ class Boravin {
   std::optional<std::string> projectToOpen_;
   std::unique_ptr<VernacularRenderer> renderer_;
   std::unique_ptr<BoravinWindow> window_;
+  std::optional<ConfigFile> config_;
 };
 
 }  // namespace boravin

@@ -57,6 +57,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       affixesExcluded_(builder.Widget<Gtk::RadioButton>(ui::kAffixesExcludedRadioButton)),
       countEachWord_(builder.Widget<Gtk::RadioButton>(ui::kCountWordEachTimeRadioButton)),
       showFullPathCheckButton_(builder.Widget<Gtk::CheckButton>(ui::kShowFullPathCheckButton)),
+      separateDiacriticsCheckButton_(builder.Widget<Gtk::CheckButton>(ui::kSeparateDiacriticsCheckButton)),
       fileListStore_(builder.Object<Gtk::ListStore>(ui::kFileListStore)),
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
       wordListStore_(builder.Object<Gtk::ListStore>(ui::kWordListStore)),
@@ -94,6 +95,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   teachingOrderTreeView_.set_fixed_height_mode(true);
 
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
+  theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
+  theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
 
   window_->get_settings()->property_gtk_font_name() = kInterfaceFont;
 

@@ -24,8 +24,10 @@
 #include <string>
 
 #include "analysis/core/word_analysis.h"
+#include "app/ui/affixes_dialog.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/vernacular_renderer.h"
+#include "app/ui/word_breaks_dialog.h"
 
 namespace boravin {
 
@@ -52,6 +54,12 @@ class BoravinWindow {
   int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
 
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
+  // The three options of the Word Discovery page, as their controls stand.
+  bool AffixesExcluded() const { return affixesExcluded_.get_active(); }
+  bool CountEachWord() const { return countEachWord_.get_active(); }
+  bool SeparateDiacritics() const { return separateDiacriticsCheckButton_.get_active(); }
+  AffixesDialog& TheAffixesDialog() { return *theAffixesDialog_; }
+  WordBreaksDialog& TheWordBreaksDialog() { return *theWordBreaksDialog_; }
   bool IsRTL() const { return isRTL_; }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
@@ -68,6 +76,7 @@ class BoravinWindow {
   Gtk::RadioButton& affixesExcluded_;
   Gtk::RadioButton& countEachWord_;
   Gtk::CheckButton& showFullPathCheckButton_;
+  Gtk::CheckButton& separateDiacriticsCheckButton_;
   Glib::RefPtr<Gtk::ListStore> fileListStore_;
   Gtk::Entry& filterTextEntry_;
   Glib::RefPtr<Gtk::ListStore> wordListStore_;
@@ -91,6 +100,8 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TreeViewColumn> lessonTextsLetterColumn_;
   Glib::RefPtr<Gtk::CellRendererText> lessonTextsLetterCellRenderer_;
   Gtk::Entry& lessonTextsFilterTextEntry_;
+  std::unique_ptr<AffixesDialog> theAffixesDialog_;
+  std::unique_ptr<WordBreaksDialog> theWordBreaksDialog_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
   Glib::RefPtr<Gtk::TextTag> filterTag_;

@@ -8,12 +8,19 @@
 #include <exception>
 #include <stdexcept>
 
+#include "analysis/core/affixes.h"
+#include "analysis/core/user_messages.h"
+#include "analysis/core/word_breaks.h"
+#include "app/core/config_file.h"
 #include "app/core/translation.h"
+#include "app/ui/affixes_dialog.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/logger.h"
+#include "app/ui/simple_message.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/vernacular_renderer.h"
+#include "app/ui/word_breaks_dialog.h"
 
 namespace boravin {
 
@@ -74,6 +81,12 @@ const std::vector<Handler::Binding>& Handler::Table() {
       {"on_selectFontMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_selectFontMenuItem_activate>))},
       {"on_showFullPathCheckButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_showFullPathCheckButton_toggled>))},
       {"on_filterTextEntry_changed", G_CALLBACK((&PlainSignal<&Handler::on_filterTextEntry_changed>))},
+      {"on_countWordRadioButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_countWordRadioButton_toggled>))},
+      {"on_wordBreakingCharsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_wordBreakingCharsButton_clicked>))},
+      {"on_separateDiacriticsCheckButton_toggled",
+       G_CALLBACK((&PlainSignal<&Handler::on_separateDiacriticsCheckButton_toggled>))},
+      {"on_affixesRadioButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_affixesRadioButton_toggled>))},
+      {"on_editAffixesButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_editAffixesButton_clicked>))},
   };
   return table;
 }
@@ -91,6 +104,11 @@ void Handler::BindSignals(GtkBuilder& builder) {
 BoravinWindow& Handler::Window() {
   if (window_ == nullptr) throw std::logic_error("a window handler ran before the main window existed");
   return *window_;
+}
+
+ConfigFile& Handler::Config() {
+  if (config_ == nullptr) throw std::logic_error("a preference changed before the configuration was read");
+  return *config_;
 }
 
 void Handler::quit_confirmation_dialog() {
@@ -113,5 +131,52 @@ void Handler::on_selectFontMenuItem_activate() {
 void Handler::on_showFullPathCheckButton_toggled() { Window().UpdateFileList(Window().ShowFullPath()); }
 
 void Handler::on_filterTextEntry_changed() { Window().RefilterWordList(); }
+
+void Handler::SaveOption(std::string_view key, bool on) {
+  if (!Config().SetOptionFlag(key, on) && !Config().KeptInMemoryOnly()) {
+    Logger::Warning("the preferences could not be written to \"" + Config().path().string() + "\"");
+  }
+}
+
+void Handler::on_countWordRadioButton_toggled() {
+  WordAnalysis& analysis = Window().Analysis();
+  analysis.dataChanged = true;
+  analysis.teachingOrderChanged = true;
+  SaveOption(kCountAllWordsKey, Window().CountEachWord());
+}
+
+void Handler::on_wordBreakingCharsButton_clicked() {
+  WordAnalysis& analysis = Window().Analysis();
+  if (!RunWordBreaksDialog(analysis, Window().TheWordBreaksDialog())) return;
+  message_.Run(Tr("Reprocessing texts"), kIconWarning, WordBreaksChangedText());
+  analysis.ReprocessTextsForWords();
+  Window().UpdateWordList();
+  analysis.dataChanged = true;
+  Window().ShowSummaryStatusBar();
+}
+
+void Handler::on_separateDiacriticsCheckButton_toggled() {
+  const bool separate = Window().SeparateDiacritics();
+  Window().Analysis().separateCombDiacritics = separate;
+  SaveOption(kSeparateCombDiaKey, separate);
+  SetSeparateCombiningDiacritics(Window().Analysis(), separate);
+}
+
+void Handler::on_affixesRadioButton_toggled() {
+  WordAnalysis& analysis = Window().Analysis();
+  analysis.dataChanged = true;
+  analysis.teachingOrderChanged = true;
+  SaveOption(kExcludeAffixesKey, Window().AffixesExcluded());
+}
+
+void Handler::on_editAffixesButton_clicked() {
+  WordAnalysis& analysis = Window().Analysis();
+  if (!RunAffixesDialog(analysis, Window().TheAffixesDialog(), message_)) return;
+  message_.Run(Tr("Reprocessing texts"), kIconWarning, AffixesChangedText());
+  Window().UpdateAffixList();
+  analysis.ProcessAffixes();
+  Window().UpdateWordList();
+  analysis.dataChanged = true;
+}
 
 }  // namespace boravin

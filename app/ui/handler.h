@@ -4,12 +4,15 @@
 #include <glib-object.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace boravin {
 
 class BoravinWindow;
+class ConfigFile;
 class GtkBuilder;
+class SimpleMessage;
 class SimpleYNQuestion;
 
 class Handler {
@@ -21,12 +24,14 @@ class Handler {
   };
   static const std::vector<Binding>& Table();
 
-  explicit Handler(SimpleYNQuestion& question) : question_(question) {}
+  Handler(SimpleMessage& message, SimpleYNQuestion& question) : message_(message), question_(question) {}
 
   // Binds every signal of the UI definition to this object; throws naming any unknown handler.
   void BindSignals(GtkBuilder& builder);
   // The main window exists from start-up step 11 on; no signal of it can come before.
   void AttachWindow(BoravinWindow& window) { window_ = &window; }
+  // The configuration is read once the main window exists; no option can change before.
+  void AttachConfig(ConfigFile& config) { config_ = &config; }
 
   // Stops the main loop, after asking when there is unsaved data.
   void quit_confirmation_dialog();
@@ -38,11 +43,24 @@ class Handler {
   void on_showFullPathCheckButton_toggled();
   void on_filterTextEntry_changed();
 
+  // The options and lists of the Word Discovery page.
+  void on_countWordRadioButton_toggled();
+  void on_wordBreakingCharsButton_clicked();
+  void on_separateDiacriticsCheckButton_toggled();
+  void on_affixesRadioButton_toggled();
+  void on_editAffixesButton_clicked();
+
  private:
   BoravinWindow& Window();
+  ConfigFile& Config();
+  // Stores an option's flag and writes the file at once. A failed write is logged and the value in
+  // memory has changed all the same; a configuration kept in memory only was reported at start-up.
+  void SaveOption(std::string_view key, bool on);
 
+  SimpleMessage& message_;
   SimpleYNQuestion& question_;
   BoravinWindow* window_ = nullptr;
+  ConfigFile* config_ = nullptr;
 };
 
 }  // namespace boravin

@@ -43,6 +43,19 @@ inline constexpr UiObject kSimpleMessageLabel{"simpleMessageLabel", "GtkLabel"};
 inline constexpr UiObject kSimpleYNQuestionDialog{"simpleYNQuestionDialog", "GtkDialog"};
 inline constexpr UiObject kSimpleYNQuestionImage{"simpleYNQuestionImage", "GtkImage"};
 inline constexpr UiObject kSimpleYNQuestionLabel{"simpleYNQuestionLabel", "GtkLabel"};
+// The options of the Word Discovery page, the word-break dialog and the affix dialog.
+inline constexpr UiObject kAffixesSeparateWordsRadioButton{"affixesSeparateWordsRadioButton", "GtkRadioButton"};
+inline constexpr UiObject kCountWordOnlyOnceRadioButton{"countWordOnlyOnceRadioButton", "GtkRadioButton"};
+inline constexpr UiObject kSeparateDiacriticsCheckButton{"separateDiacriticsCheckButton", "GtkCheckButton"};
+inline constexpr UiObject kWordBreaksDialog{"wordBreaksDialog", "GtkDialog"};
+inline constexpr UiObject kWordBreakListStore{"wordBreakListStore", "GtkListStore"};
+inline constexpr UiObject kWordFormListStore{"wordFormListStore", "GtkListStore"};
+inline constexpr UiObject kWordBreakTreeView{"wordBreakTreeView", "GtkTreeView"};
+inline constexpr UiObject kWordFormTreeView{"wordFormTreeView", "GtkTreeView"};
+inline constexpr UiObject kWordBreakCellRenderer{"wordBreakCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordFormCellRenderer{"wordFormCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kAffixesDialog{"affixesDialog", "GtkDialog"};
+inline constexpr UiObject kAffixesDialogTextView{"affixesDialogTextView", "GtkTextView"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -83,6 +96,18 @@ inline constexpr UiObject kLookedUp[] = {
     kSimpleYNQuestionDialog,
     kSimpleYNQuestionImage,
     kSimpleYNQuestionLabel,
+    kAffixesSeparateWordsRadioButton,
+    kCountWordOnlyOnceRadioButton,
+    kSeparateDiacriticsCheckButton,
+    kWordBreaksDialog,
+    kWordBreakListStore,
+    kWordFormListStore,
+    kWordBreakTreeView,
+    kWordFormTreeView,
+    kWordBreakCellRenderer,
+    kWordFormCellRenderer,
+    kAffixesDialog,
+    kAffixesDialogTextView,
 };
 
 }  // namespace boravin::ui

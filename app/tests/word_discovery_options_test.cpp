@@ -1,0 +1,312 @@
+// The options, the word-break dialog and the affix dialog of the Word Discovery page, driven in a
+// real window, with dialogs answered by the scripted responder.
+#include <gdk/gdk.h>
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/core/word_analysis.h"
+#include "app/tests/gui_test_support.h"
+#include "app/tests/option_test_support.h"
+#include "app/ui/boravin.h"
+
+namespace boravin {
+namespace {
+
+using testing::AnswerDialog;
+using testing::DialogWatch;
+using testing::Flush;
+
+constexpr int kOk = 1;
+const std::string kAcute = "\u0301";
+const std::string kCircledAcute = "\u25CC\u0301";
+
+class WordDiscoveryOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartToolkitInProgramFolder();
+    program.BuildInterface();
+    program.BuildMainWindow();
+    program.ApplyConfiguration();
+    program.ClearChangeFlags();
+    Flush();
+  }
+
+  WordAnalysis& Analysis() { return program.Window().Analysis(); }
+  template <class T>
+  T* Get(const char* id) {
+    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
+  }
+  void Activate(const char* id) { gtk_toggle_button_set_active(Get<GtkToggleButton>(id), TRUE); }
+  void Click(const char* id) { gtk_button_clicked(Get<GtkButton>(id)); }
+
+  // One loaded text, its characters classified and its words counted, as Add Texts leaves them.
+  void LoadText(const std::string& line) {
+    Analysis().fileNames = {"text.txt"};
+    Analysis().fileLines = {{line}};
+    Analysis().ReprocessTextsForChars();
+    Analysis().ReprocessTextsForWords();
+    program.Window().UpdateWordList();
+    Analysis().dataChanged = false;
+    Analysis().teachingOrderChanged = false;
+  }
+  std::vector<std::string> Words() {
+    std::vector<std::string> words;
+    for (const auto& [word, record] : Analysis().words) words.push_back(word);
+    return words;
+  }
+  static std::vector<std::string> Rows(GtkListStore* store) {
+    std::vector<std::string> rows;
+    GtkTreeModel* model = GTK_TREE_MODEL(store);
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row)) {
+      gchar* text = nullptr;
+      gtk_tree_model_get(model, &row, 0, &text, -1);
+      rows.emplace_back(text);
+      g_free(text);
+    }
+    return rows;
+  }
+  std::vector<std::string> BreakRows() { return Rows(Get<GtkListStore>("wordBreakListStore")); }
+  std::vector<std::string> FormRows() { return Rows(Get<GtkListStore>("wordFormListStore")); }
+  // Double-clicks the row showing this text in one of the dialog's two lists.
+  void DoubleClick(const char* viewId, const char* storeId, const std::string& shown) {
+    const std::vector<std::string> rows = Rows(Get<GtkListStore>(storeId));
+    const auto found = std::find(rows.begin(), rows.end(), shown);
+    ASSERT_NE(found, rows.end()) << shown;
+    GtkTreePath* path = gtk_tree_path_new_from_indices(static_cast<int>(found - rows.begin()), -1);
+    gtk_tree_view_row_activated(Get<GtkTreeView>(viewId), path, nullptr);
+    gtk_tree_path_free(path);
+  }
+  std::string SelectedRow(const char* viewId) {
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter row;
+    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(Get<GtkTreeView>(viewId)), &model, &row)) {
+      return "";
+    }
+    gchar* text = nullptr;
+    gtk_tree_model_get(model, &row, 0, &text, -1);
+    std::string result = text;
+    g_free(text);
+    return result;
+  }
+  std::string AffixText() {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(Get<GtkTextView>("affixesDialogTextView"));
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+    std::string result = text;
+    g_free(text);
+    return result;
+  }
+  void TypeAffixes(const std::string& text) {
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("affixesDialogTextView")), text.c_str(), -1);
+  }
+  // Return delivered to the affix text as the keyboard would deliver it; true when consumed.
+  bool PressReturn() {
+    GtkWidget* view = GTK_WIDGET(Get<GtkTextView>("affixesDialogTextView"));
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(view)));
+    event->key.keyval = GDK_KEY_Return;
+    event->key.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    const bool consumed = gtk_widget_event(view, event);
+    gdk_event_free(event);
+    return consumed;
+  }
+
+  testing::TemporaryHome home;
+  Boravin program;
+};
+
+TEST_F(WordDiscoveryOptionsTest, EachRadioOptionMarksTheWorkAndSavesItsKeyAtOnce) {
+  struct Case {
+    const char* other;
+    const char* first;
+    const char* key;
+  };
+  for (const Case& option : {Case{"countWordOnlyOnceRadioButton", "countWordEachTimeRadioButton", "countallwords"},
+                             Case{"affixesSeparateWordsRadioButton", "affixesExcludedRadioButton", "excludeaffixes"}}) {
+    SCOPED_TRACE(option.key);
+    program.ClearChangeFlags();
+    Activate(option.other);
+    EXPECT_TRUE(Analysis().dataChanged);
+    EXPECT_TRUE(Analysis().teachingOrderChanged);
+    EXPECT_NE(home.ReadConfig().find(std::string(option.key) + " = 0\n"), std::string::npos);
+    Activate(option.first);
+    EXPECT_NE(home.ReadConfig().find(std::string(option.key) + " = 1\n"), std::string::npos);
+  }
+}
+
+TEST_F(WordDiscoveryOptionsTest, DiacriticOptionReclassifiesCharactersAndKeepsTheWords) {
+  LoadText("cafe" + kAcute + " ok");
+  const std::vector<std::string> words = Words();
+  ASSERT_TRUE(Analysis().words.contains("cafe" + kAcute));
+
+  Activate("separateDiacriticsCheckButton");
+  EXPECT_TRUE(Analysis().separateCombDiacritics);
+  EXPECT_TRUE(Analysis().dataChanged);
+  EXPECT_TRUE(Analysis().teachingOrderChanged);
+  const auto& forming = Analysis().wordFormChars;
+  EXPECT_NE(std::find(forming.begin(), forming.end(), kAcute), forming.end());
+  EXPECT_EQ(std::find(forming.begin(), forming.end(), "e" + kAcute), forming.end());
+  EXPECT_EQ(Words(), words);
+  EXPECT_NE(home.ReadConfig().find("separatecombdia = 1\n"), std::string::npos);
+
+  gtk_toggle_button_set_active(Get<GtkToggleButton>("separateDiacriticsCheckButton"), FALSE);
+  EXPECT_FALSE(Analysis().separateCombDiacritics);
+  EXPECT_NE(std::find(forming.begin(), forming.end(), "e" + kAcute), forming.end());
+  EXPECT_NE(home.ReadConfig().find("separatecombdia = 0\n"), std::string::npos);
+}
+
+TEST_F(WordDiscoveryOptionsTest, MovingAMarkToTheBreakingListRecountsTheWords) {
+  Analysis().separateCombDiacritics = true;
+  LoadText("ab" + kAcute + "a, ba");
+  Analysis().words.at("ba").manual = true;
+
+  DialogWatch reprocessing("Reprocessing texts");
+  std::vector<std::string> shownBreaks, shownForms;
+  std::string selected;
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    shownBreaks = BreakRows();
+    DoubleClick("wordFormTreeView", "wordFormListStore", kCircledAcute);
+    shownForms = FormRows();
+    selected = SelectedRow("wordBreakTreeView");
+    dialog.response(kOk);
+  });
+  Click("wordBreakingCharsButton");
+
+  EXPECT_EQ(shownBreaks, std::vector<std::string>{","});  // never the space nor the no-break space
+  EXPECT_EQ(std::find(shownForms.begin(), shownForms.end(), kCircledAcute), shownForms.end());
+  EXPECT_EQ(selected, kCircledAcute);
+  EXPECT_EQ(reprocessing.Seen(), 1);
+  const auto& breaking = Analysis().wordBreakChars;
+  ASSERT_GE(breaking.size(), 4U);
+  EXPECT_EQ(std::vector<std::string>(breaking.begin(), breaking.begin() + 2),
+            (std::vector<std::string>{" ", "\u00A0"}));
+  EXPECT_NE(std::find(breaking.begin(), breaking.end(), kAcute), breaking.end());  // stored without the circle
+  EXPECT_EQ(Words(), (std::vector<std::string>{"ab", "a", "ba"}));
+  EXPECT_FALSE(Analysis().words.at("ba").manual);
+  EXPECT_TRUE(Analysis().dataChanged);
+}
+
+TEST_F(WordDiscoveryOptionsTest, WordBreakDialogWithoutARealChangeReportsNothing) {
+  LoadText("b, a. c");
+  const std::vector<std::string> breaksBefore = Analysis().wordBreakChars;
+  const std::vector<std::string> formsBefore = Analysis().wordFormChars;
+  DialogWatch reprocessing("Reprocessing texts");
+
+  // Moving an entry over and back again, then OK: the lists come back sorted, but unchanged.
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    DoubleClick("wordBreakTreeView", "wordBreakListStore", ",");
+    DoubleClick("wordFormTreeView", "wordFormListStore", ",");
+    dialog.response(kOk);
+  });
+  Click("wordBreakingCharsButton");
+  EXPECT_EQ(reprocessing.Seen(), 0);
+  EXPECT_FALSE(Analysis().dataChanged);
+  EXPECT_EQ(Analysis().wordFormChars, (std::vector<std::string>{"a", "b", "c"}));
+
+  // A move then Cancel leaves both lists as they were, in their old order.
+  Analysis().wordBreakChars = breaksBefore;
+  Analysis().wordFormChars = formsBefore;
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    DoubleClick("wordFormTreeView", "wordFormListStore", "a");
+    dialog.response(Gtk::RESPONSE_CANCEL);
+  });
+  Click("wordBreakingCharsButton");
+  EXPECT_EQ(reprocessing.Seen(), 0);
+  EXPECT_EQ(Analysis().wordBreakChars, breaksBefore);
+  EXPECT_EQ(Analysis().wordFormChars, formsBefore);
+  EXPECT_FALSE(Analysis().dataChanged);
+}
+
+TEST_F(WordDiscoveryOptionsTest, RefusedAffixListComesBackAsTypedAndReturnConfirmsTheCorrection) {
+  LoadText("reworking ring");
+  DialogWatch reprocessing("Reprocessing texts");
+  bool returnConsumed = false, letterConsumed = true;
+  std::string textAfterRefusal;
+  AnswerDialog("Affixes", [&](Gtk::Dialog& dialog) {
+    TypeAffixes("  RE- a-b ");
+    dialog.response(kOk);
+  });
+  AnswerDialog("Error", [&](Gtk::Dialog& error) {
+    AnswerDialog("Affixes", [&](Gtk::Dialog& dialog) {
+      textAfterRefusal = AffixText();
+      TypeAffixes("RE- -ing");
+      GdkEventKey letter{};
+      letter.type = GDK_KEY_PRESS;
+      letter.keyval = GDK_KEY_x;
+      letterConsumed = program.Window().TheAffixesDialog().on_keyPress(&letter);
+      bool responded = false;
+      auto response = dialog.signal_response().connect([&](int) { responded = true; });
+      returnConsumed = PressReturn();
+      response.disconnect();
+      if (!responded) dialog.response(Gtk::RESPONSE_CANCEL);  // so that a failing test still ends
+    });
+    error.response(Gtk::RESPONSE_OK);
+  });
+  Click("editAffixesButton");
+
+  EXPECT_EQ(textAfterRefusal, "  RE- a-b ");
+  EXPECT_FALSE(letterConsumed);
+  EXPECT_TRUE(returnConsumed);
+  EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(Get<GtkDialog>("affixesDialog"))));
+  EXPECT_EQ(reprocessing.Seen(), 1);
+  EXPECT_EQ(Analysis().affixes, (std::vector<std::string>{"re-", "-ing"}));
+  EXPECT_EQ(Analysis().words.at("reworking").affixForm, "re- work -ing");
+  EXPECT_EQ(Analysis().words.at("ring").affixForm, "r -ing");
+  EXPECT_STREQ(gtk_label_get_text(Get<GtkLabel>("affixList")), "re- -ing");
+  EXPECT_TRUE(
+      gtk_style_context_has_class(gtk_widget_get_style_context(GTK_WIDGET(Get<GtkLabel>("affixList"))), "vernacular"));
+  EXPECT_TRUE(Analysis().dataChanged);
+}
+
+TEST_F(WordDiscoveryOptionsTest, CancelAfterARefusedAffixListKeepsTheOldList) {
+  LoadText("reworking");
+  Analysis().affixes = {"re-"};
+  DialogWatch reprocessing("Reprocessing texts");
+  std::string offered;
+  AnswerDialog("Affixes", [&](Gtk::Dialog& dialog) {
+    offered = AffixText();
+    TypeAffixes("re- re-");
+    dialog.response(kOk);
+  });
+  AnswerDialog("Error", [&](Gtk::Dialog& error) {
+    AnswerDialog("Affixes", [&](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CANCEL); });
+    error.response(Gtk::RESPONSE_OK);
+  });
+  Click("editAffixesButton");
+
+  EXPECT_EQ(offered, "re-");
+  EXPECT_EQ(Analysis().affixes, std::vector<std::string>{"re-"});
+  EXPECT_EQ(reprocessing.Seen(), 0);
+  EXPECT_FALSE(Analysis().dataChanged);
+}
+
+TEST_F(WordDiscoveryOptionsTest, AnEmptyTextConfirmsAnEmptyListAndTheLabelSaysSo) {
+  LoadText("reworking");
+  Analysis().affixes = {"re-"};
+  Analysis().ProcessAffixes();
+  program.Window().UpdateAffixList();
+  DialogWatch reprocessing("Reprocessing texts");
+  AnswerDialog("Affixes", [&](Gtk::Dialog& dialog) {
+    TypeAffixes(" \n ");
+    dialog.response(kOk);
+  });
+  Click("editAffixesButton");
+
+  EXPECT_TRUE(Analysis().affixes.empty());
+  EXPECT_EQ(reprocessing.Seen(), 1);
+  EXPECT_EQ(Analysis().words.at("reworking").affixForm, "reworking");
+  GtkWidget* label = GTK_WIDGET(Get<GtkLabel>("affixList"));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label)), "empty");
+  EXPECT_FALSE(gtk_style_context_has_class(gtk_widget_get_style_context(label), "vernacular"));
+}
+
+}  // namespace
+}  // namespace boravin
