@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include "app/core/language_list.h"
 #include "app/core/translation.h"
 #include "app/ui/logger.h"
 #include "app/ui/program_constants.h"
@@ -17,16 +18,15 @@ int Boravin::Run(int argc, char** argv) {
   splash_.Start(ProgramFolder::SplashProgram(programFolder_));
   defaultFolder_ = ProgramFolder::DefaultDocumentsFolder();
   toolkit_ = std::make_unique<Gtk::Main>(argc, argv);
-  // Integration point: the translation set (English, French) is created here, before the
-  // builder, and the translation function set to English.
   BuildInterface();
 
   if (!CheckCommandLine(std::vector<std::string>(argv + 1, argv + argc))) return 1;
 
   BuildMainWindow();
-  // Integration points, in this order: the interface-language menu is completed; the
-  // configuration file is read and its Option keys applied (lang, excludeaffixes, countallwords,
-  // separatecombdia), or a default Option section written.
+  CompleteLanguageMenu();
+  // Integration point: the configuration file is read and its Option keys applied
+  // (ApplySavedLanguage first, then excludeaffixes, countallwords, separatecombdia), or a default
+  // Option section written.
   ClearChangeFlags();
   splash_.Terminate();
   // Integration point: the project remembered by CheckCommandLine is opened here.
@@ -35,11 +35,14 @@ int Boravin::Run(int argc, char** argv) {
 }
 
 void Boravin::BuildInterface() {
+  translations_ = std::make_unique<TranslationSet>("translations");
+  translations_->Activate(0);
   builder_ = GtkBuilder::Load(kUiDefinitionFile, kAppName);
   simpleMessage_ = std::make_unique<SimpleMessage>(*builder_.get());
   simpleYNQuestion_ = std::make_unique<SimpleYNQuestion>(*builder_.get());
   handler_ = std::make_unique<Handler>(*simpleYNQuestion_);
   handler_->BindSignals(*builder_.get());
+  handler_->AttachInterfaceLanguages(*translations_, *builder_.get());
 }
 
 bool Boravin::CheckCommandLine(const std::vector<std::string>& arguments) {
@@ -61,6 +64,11 @@ void Boravin::BuildMainWindow() {
   renderer_ = std::make_unique<VernacularRenderer>();
   window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_);
   handler_->AttachWindow(*window_);
+}
+
+void Boravin::CompleteLanguageMenu(const std::filesystem::path& languageList) {
+  languageMenu_ = std::make_unique<InterfaceLanguageMenu>(*builder_.get(), *translations_, *handler_);
+  languageMenu_->Complete(ReadLanguageListFile(languageList));
 }
 
 void Boravin::ClearChangeFlags() {

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/core/config_file.h"
+#include "app/core/translation_set.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/handler.h"
+#include "app/ui/interface_language_menu.h"
 #include "app/ui/simple_message.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/splash_process.h"
@@ -25,17 +28,24 @@ class Boravin {
   int Run(int argc, char** argv);
 
   // The steps of Run, also used by the tests. The working directory must be the program folder.
-  // Loads the UI definition and binds its signals to the handler.
+  // The interface languages English and French with English active, then the UI definition loaded
+  // and translated, and its signals bound to the handler.
   void BuildInterface();
   // The first argument, when there is one, must name a project file; otherwise the message is shown
   // and false returned.
   bool CheckCommandLine(const std::vector<std::string>& arguments);
   // The vernacular renderer, then the main window, which shows itself.
   void BuildMainWindow();
+  // Connects the language items and adds the languages of the list (langs.json in the program
+  // folder's translations) to the set and to the Configure menu. Throws when the list is unreadable.
+  void CompleteLanguageMenu(const std::filesystem::path& languageList = "translations/langs.json");
+  // The first Option key applied at start-up: the saved interface language, when it is not English.
+  void ApplySavedLanguage(const ConfigFile& config) { languageMenu_->ApplySavedLanguage(config); }
   // A program that has just started holds no unsaved work.
   void ClearChangeFlags();
 
   GtkBuilder& Builder() { return *builder_.get(); }
+  const TranslationSet& Languages() const { return *translations_; }
   Handler& Handlers() { return *handler_; }
   BoravinWindow& Window() { return *window_; }
   SimpleMessage& Message() { return *simpleMessage_; }
@@ -48,6 +58,7 @@ class Boravin {
   std::filesystem::path programFolder_;
   std::filesystem::path defaultFolder_;  // where the project and export choosers start
   SplashProcess splash_;
+  std::unique_ptr<TranslationSet> translations_;
   Glib::RefPtr<GtkBuilder> builder_;
   std::unique_ptr<SimpleMessage> simpleMessage_;
   std::unique_ptr<SimpleYNQuestion> simpleYNQuestion_;
@@ -55,6 +66,7 @@ class Boravin {
   std::optional<std::string> projectToOpen_;
   std::unique_ptr<VernacularRenderer> renderer_;
   std::unique_ptr<BoravinWindow> window_;
+  std::unique_ptr<InterfaceLanguageMenu> languageMenu_;
 };
 
 }  // namespace boravin

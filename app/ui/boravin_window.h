@@ -52,6 +52,11 @@ class BoravinWindow {
   int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
 
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
+
+  // The font of the whole interface, as a Pango font name, through the screen's settings.
+  void SetInterfaceFont(const std::string& font);
+  // The text direction of every window, open or yet to come; IsRTL follows it.
+  void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;

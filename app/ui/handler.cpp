@@ -2,13 +2,17 @@
 #include "app/ui/handler.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/checkmenuitem.h>
 
 #include <algorithm>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
 
+#include "app/core/config_file.h"
+#include "app/core/platform_environment.h"
 #include "app/core/translation.h"
+#include "app/core/translation_set.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/logger.h"
@@ -91,6 +95,42 @@ void Handler::BindSignals(GtkBuilder& builder) {
 BoravinWindow& Handler::Window() {
   if (window_ == nullptr) throw std::logic_error("a window handler ran before the main window existed");
   return *window_;
+}
+
+ConfigFile& Handler::Config() {
+  if (config_ == nullptr) throw std::logic_error("a handler needed the configuration before it was read");
+  return *config_;
+}
+
+const TranslationSet& Handler::Languages() {
+  if (languages_ == nullptr) throw std::logic_error("a language handler ran before the languages existed");
+  return *languages_;
+}
+
+GtkBuilder& Handler::Builder() {
+  if (builder_ == nullptr) throw std::logic_error("a language handler ran before the builder existed");
+  return *builder_;
+}
+
+void Handler::ConnectInterfaceMenuItem(Gtk::MenuItem& item, std::string code, size_t index) {
+  item.signal_activate().connect([this, &item, code = std::move(code), index] {
+    // A radio item that another one replaces is activated too, on its way out: only the item that
+    // ends up chosen switches the language.
+    auto* radio = dynamic_cast<Gtk::CheckMenuItem*>(&item);
+    if (radio != nullptr && !radio->get_active()) return;
+    Guarded([&] { on_interfaceMenuItem_activate(item, code, index); });
+  });
+}
+
+void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::string& code, size_t index) {
+  const TranslationLanguage& language = Languages().translation_languages().at(index);
+  Window().SetInterfaceFont(language.InterfaceFont(PlatformEnvironment::Current().isWindows));
+  Window().SetRightToLeft(language.IsRightToLeft());
+  Languages().Activate(index);
+  Builder().recursive_xml_translate(Builder().XmlRoot());
+  Window().UpdateAffixList();
+  Window().ShowSummaryStatusBar();
+  if (!Config().SetOption(kLangKey, code)) Logger::Warning("could not write the configuration file");
 }
 
 void Handler::quit_confirmation_dialog() {

@@ -43,6 +43,9 @@ inline constexpr UiObject kSimpleMessageLabel{"simpleMessageLabel", "GtkLabel"};
 inline constexpr UiObject kSimpleYNQuestionDialog{"simpleYNQuestionDialog", "GtkDialog"};
 inline constexpr UiObject kSimpleYNQuestionImage{"simpleYNQuestionImage", "GtkImage"};
 inline constexpr UiObject kSimpleYNQuestionLabel{"simpleYNQuestionLabel", "GtkLabel"};
+inline constexpr UiObject kConfigureMenu{"configureMenu", "GtkMenu"};
+inline constexpr UiObject kEnglishInterfaceMenuItem{"englishInterfaceMenuItem", "GtkRadioMenuItem"};
+inline constexpr UiObject kFrenchInterfaceMenuItem{"frenchInterfaceMenuItem", "GtkRadioMenuItem"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -83,6 +86,9 @@ inline constexpr UiObject kLookedUp[] = {
     kSimpleYNQuestionDialog,
     kSimpleYNQuestionImage,
     kSimpleYNQuestionLabel,
+    kConfigureMenu,
+    kEnglishInterfaceMenuItem,
+    kFrenchInterfaceMenuItem,
 };
 
 }  // namespace boravin::ui
