@@ -42,9 +42,14 @@ std::string Unquote(std::string_view quoted) {
       continue;
     }
     switch (quoted[++i]) {
-      case 'n': text += '\n'; break;
-      case 't': text += '\t'; break;
-      default: text += quoted[i];
+      case 'n':
+        text += '\n';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      default:
+        text += quoted[i];
     }
   }
   return text;
