@@ -3,6 +3,8 @@
 
 #include <gtk/gtk.h>
 
+#include <stdexcept>
+
 #include "app/core/language_list.h"
 #include "app/core/translation.h"
 #include "app/ui/logger.h"
@@ -69,6 +71,11 @@ void Boravin::BuildMainWindow() {
 void Boravin::CompleteLanguageMenu(const std::filesystem::path& languageList) {
   languageMenu_ = std::make_unique<InterfaceLanguageMenu>(*builder_.get(), *translations_, *handler_);
   languageMenu_->Complete(ReadLanguageListFile(languageList));
+}
+
+void Boravin::ApplySavedLanguage(const ConfigFile& config) {
+  if (!languageMenu_) throw std::logic_error("the saved language is applied before the language menu exists");
+  languageMenu_->ApplySavedLanguage(config);
 }
 
 void Boravin::ClearChangeFlags() {

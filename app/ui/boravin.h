@@ -40,7 +40,8 @@ class Boravin {
   // folder's translations) to the set and to the Configure menu. Throws when the list is unreadable.
   void CompleteLanguageMenu(const std::filesystem::path& languageList = "translations/langs.json");
   // The first Option key applied at start-up: the saved interface language, when it is not English.
-  void ApplySavedLanguage(const ConfigFile& config) { languageMenu_->ApplySavedLanguage(config); }
+  // Needs the completed language menu.
+  void ApplySavedLanguage(const ConfigFile& config);
   // A program that has just started holds no unsaved work.
   void ClearChangeFlags();
 
