@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench clean
+.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench clean update-translations
 
 all: build
 
@@ -39,6 +39,11 @@ fuzz: deps
 # The word-list benchmark fills a real tree view, so every benchmark runs under a virtual display.
 bench: build
 	for b in $(BUILD)/bench/boravin-bench-*; do xvfb-run -a "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# Merges the texts of the sources and the UI definition into every .po; then translate what is new.
+update-translations:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target update-translations
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -34,6 +34,7 @@ class StartupConfigurationTest : public ::testing::Test {
   void StartUp() {
     program.BuildInterface();
     program.BuildMainWindow();
+    program.CompleteLanguageMenu();
     program.ApplyConfiguration();
     program.ClearChangeFlags();
     Flush();

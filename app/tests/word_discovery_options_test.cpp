@@ -31,6 +31,7 @@ class WordDiscoveryOptionsTest : public ::testing::Test {
     testing::StartToolkitInProgramFolder();
     program.BuildInterface();
     program.BuildMainWindow();
+    program.CompleteLanguageMenu();
     program.ApplyConfiguration();
     program.ClearChangeFlags();
     Flush();

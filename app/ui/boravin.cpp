@@ -5,8 +5,11 @@
 #include <gtkmm/checkbutton.h>
 #include <gtkmm/radiobutton.h>
 
+#include <stdexcept>
+
 #include "analysis/core/user_messages.h"
 #include "app/core/platform_environment.h"
+#include "app/core/language_list.h"
 #include "app/core/startup_options.h"
 #include "app/core/translation.h"
 #include "app/ui/logger.h"
@@ -23,14 +26,12 @@ int Boravin::Run(int argc, char** argv) {
   splash_.Start(ProgramFolder::SplashProgram(programFolder_));
   defaultFolder_ = ProgramFolder::DefaultDocumentsFolder();
   toolkit_ = std::make_unique<Gtk::Main>(argc, argv);
-  // Integration point: the translation set (English, French) is created here, before the
-  // builder, and the translation function set to English.
   BuildInterface();
 
   if (!CheckCommandLine(std::vector<std::string>(argv + 1, argv + argc))) return 1;
 
   BuildMainWindow();
-  // Integration point: the interface-language menu is completed here.
+  CompleteLanguageMenu();
   ApplyConfiguration();
   ClearChangeFlags();
   splash_.Terminate();
@@ -40,11 +41,14 @@ int Boravin::Run(int argc, char** argv) {
 }
 
 void Boravin::BuildInterface() {
+  translations_ = std::make_unique<TranslationSet>("translations");
+  translations_->Activate(0);
   builder_ = GtkBuilder::Load(kUiDefinitionFile, kAppName);
   simpleMessage_ = std::make_unique<SimpleMessage>(*builder_.get());
   simpleYNQuestion_ = std::make_unique<SimpleYNQuestion>(*builder_.get());
   handler_ = std::make_unique<Handler>(*simpleMessage_, *simpleYNQuestion_);
   handler_->BindSignals(*builder_.get());
+  handler_->AttachInterfaceLanguages(*translations_, *builder_.get());
 }
 
 bool Boravin::CheckCommandLine(const std::vector<std::string>& arguments) {
@@ -89,7 +93,7 @@ void Boravin::ApplyConfiguration() {
     return;
   }
   const StartupOptions options = StartupOptions::From(*config_);
-  // The saved interface language (lang) is applied here, before the other options.
+  ApplySavedLanguage(*config_);
   if (options.activateSeparateAffixes) {
     builder_->Widget<Gtk::RadioButton>(ui::kAffixesSeparateWordsRadioButton).set_active(true);
   }
@@ -99,6 +103,16 @@ void Boravin::ApplyConfiguration() {
   if (options.activateSeparateDiacritics) {
     builder_->Widget<Gtk::CheckButton>(ui::kSeparateDiacriticsCheckButton).set_active(true);
   }
+}
+
+void Boravin::CompleteLanguageMenu(const std::filesystem::path& languageList) {
+  languageMenu_ = std::make_unique<InterfaceLanguageMenu>(*builder_.get(), *translations_, *handler_);
+  languageMenu_->Complete(ReadLanguageListFile(languageList));
+}
+
+void Boravin::ApplySavedLanguage(const ConfigFile& config) {
+  if (!languageMenu_) throw std::logic_error("the saved language is applied before the language menu exists");
+  languageMenu_->ApplySavedLanguage(config);
 }
 
 void Boravin::ClearChangeFlags() {

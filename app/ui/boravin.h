@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/core/config_file.h"
+#include "app/core/translation_set.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/handler.h"
+#include "app/ui/interface_language_menu.h"
 #include "app/ui/simple_message.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/splash_process.h"
@@ -26,7 +28,8 @@ class Boravin {
   int Run(int argc, char** argv);
 
   // The steps of Run, also used by the tests. The working directory must be the program folder.
-  // Loads the UI definition and binds its signals to the handler.
+  // The interface languages English and French with English active, then the UI definition loaded
+  // and translated, and its signals bound to the handler.
   void BuildInterface();
   // The first argument, when there is one, must name a project file; otherwise the message is shown
   // and false returned.
@@ -34,13 +37,21 @@ class Boravin {
   // The vernacular renderer, then the main window, which shows itself.
   void BuildMainWindow();
   // Reads the configuration file of the current user (its folders made when missing) and applies
-  // its Option keys by activating their controls, or writes a default Option section. A file that
-  // cannot be read is reported and left alone: the session then keeps its preferences in memory.
+  // its Option keys, the saved language first (the language menu must be complete), by activating
+  // their controls, or writes a default Option section. A file that cannot be read is reported and
+  // left alone: the session then keeps its preferences in memory.
   void ApplyConfiguration();
+  // Connects the language items and adds the languages of the list (langs.json in the program
+  // folder's translations) to the set and to the Configure menu. Throws when the list is unreadable.
+  void CompleteLanguageMenu(const std::filesystem::path& languageList = "translations/langs.json");
+  // The first Option key applied at start-up: the saved interface language, when it is not English.
+  // Needs the completed language menu.
+  void ApplySavedLanguage(const ConfigFile& config);
   // A program that has just started holds no unsaved work.
   void ClearChangeFlags();
 
   GtkBuilder& Builder() { return *builder_.get(); }
+  const TranslationSet& Languages() const { return *translations_; }
   Handler& Handlers() { return *handler_; }
   BoravinWindow& Window() { return *window_; }
   SimpleMessage& Message() { return *simpleMessage_; }
@@ -54,6 +65,7 @@ class Boravin {
   std::filesystem::path programFolder_;
   std::filesystem::path defaultFolder_;  // where the project and export choosers start
   SplashProcess splash_;
+  std::unique_ptr<TranslationSet> translations_;
   Glib::RefPtr<GtkBuilder> builder_;
   std::unique_ptr<SimpleMessage> simpleMessage_;
   std::unique_ptr<SimpleYNQuestion> simpleYNQuestion_;
@@ -62,6 +74,7 @@ class Boravin {
   std::unique_ptr<VernacularRenderer> renderer_;
   std::unique_ptr<BoravinWindow> window_;
   std::optional<ConfigFile> config_;
+  std::unique_ptr<InterfaceLanguageMenu> languageMenu_;
 };
 
 }  // namespace boravin

@@ -98,7 +98,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
   theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
 
-  window_->get_settings()->property_gtk_font_name() = kInterfaceFont;
+  SetInterfaceFont(kInterfaceFont);
 
   for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{
            &filterTextEntry_, &lessonTextsTextView_, &lessonTextsFilterTextEntry_, &teachingOrderTextFilter_}) {
@@ -112,8 +112,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   filterButton_.get_style_context()->add_provider(filterActiveProvider, GTK_STYLE_PROVIDER_PRIORITY_USER);
   filterButton_.get_style_context()->remove_class(kFilterActiveClass);
 
-  Gtk::Widget::set_default_direction(Gtk::TEXT_DIR_LTR);
-  isRTL_ = false;
+  SetRightToLeft(false);
 
   window_->show_all();
 
@@ -155,6 +154,15 @@ void BoravinWindow::ApplyNewFont() {
   for (Gtk::TreeView* view : {&wordListTreeView_, &teachingOrderTreeView_, &lessonTextsTreeView_}) {
     if (Gtk::TreeViewColumn* first = view->get_column(0)) first->queue_resize();
   }
+}
+
+void BoravinWindow::SetInterfaceFont(const std::string& font) {
+  window_->get_settings()->property_gtk_font_name() = font;
+}
+
+void BoravinWindow::SetRightToLeft(bool rightToLeft) {
+  Gtk::Widget::set_default_direction(rightToLeft ? Gtk::TEXT_DIR_RTL : Gtk::TEXT_DIR_LTR);
+  isRTL_ = rightToLeft;
 }
 
 void BoravinWindow::UpdateAffixList() {

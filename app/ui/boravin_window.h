@@ -60,6 +60,11 @@ class BoravinWindow {
   bool SeparateDiacritics() const { return separateDiacriticsCheckButton_.get_active(); }
   AffixesDialog& TheAffixesDialog() { return *theAffixesDialog_; }
   WordBreaksDialog& TheWordBreaksDialog() { return *theWordBreaksDialog_; }
+
+  // The font of the whole interface, as a Pango font name, through the screen's settings.
+  void SetInterfaceFont(const std::string& font);
+  // The text direction of every window, open or yet to come; IsRTL follows it.
+  void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;

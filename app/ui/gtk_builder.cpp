@@ -1,11 +1,11 @@
 // Loading the UI definition and the checked look-up of its objects.
 #include "app/ui/gtk_builder.h"
 
-#include <libxml/parser.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "app/core/translation.h"
+#include "app/ui/logger.h"
 #include "app/ui/ui_objects.h"
 
 namespace boravin {
@@ -14,13 +14,28 @@ Glib::RefPtr<GtkBuilder> GtkBuilder::Load(const std::string& fileName, const std
   return Glib::RefPtr<GtkBuilder>(new GtkBuilder(fileName, domain));
 }
 
-GtkBuilder::GtkBuilder(const std::string& fileName, const std::string& domain) {
+GtkBuilder::GtkBuilder(const std::string& fileName, const std::string& domain)
+    : definition_(UiDefinition::ReadFile(fileName)) {
   set_translation_domain(domain);
   add_from_file(fileName);
-  // The same file again as plain XML; no network and no entity expansion, it is our own file.
-  xml_.reset(xmlReadFile(fileName.c_str(), nullptr, XML_PARSE_NONET));
-  if (!xml_) throw std::runtime_error("cannot parse " + fileName + " as XML");
-  // The translation pass over XmlRoot() belongs here once the interface languages exist.
+  // Whatever the toolkit translated through the system's locale gives way to the program's language.
+  recursive_xml_translate(XmlRoot());
+}
+
+void GtkBuilder::recursive_xml_translate(const UiElement& element) {
+  for (const TranslatableProperty& property : UiDefinition::TranslatableProperties(element)) {
+    const std::string text = Tr(property.sourceText);
+    GObject* object = gtk_builder_get_object(gobj(), property.objectId.c_str());
+    GParamSpec* spec =
+        object == nullptr ? nullptr : g_object_class_find_property(G_OBJECT_GET_CLASS(object), property.name.c_str());
+    const bool settable = spec != nullptr && (spec->flags & G_PARAM_WRITABLE) != 0 &&
+                          (spec->flags & G_PARAM_CONSTRUCT_ONLY) == 0 && spec->value_type == G_TYPE_STRING;
+    if (!settable) {
+      Logger::Warning("could not translate: " + text);
+      continue;
+    }
+    g_object_set(object, spec->name, text.c_str(), nullptr);
+  }
 }
 
 GObject* GtkBuilder::Checked(const UiObject& object) {

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <gtkmm/builder.h>
-#include <libxml/tree.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/core/ui_definition.h"
 #include "app/ui/ui_object.h"
 
 namespace boravin {
@@ -21,7 +20,8 @@ class UiLookupError : public std::logic_error {
 
 class GtkBuilder : public Gtk::Builder {
  public:
-  // Loads the file (relative to the working directory) under the domain; throws when it cannot.
+  // Loads the file (relative to the working directory) under the domain and runs the first
+  // translation pass; throws when it cannot.
   static Glib::RefPtr<GtkBuilder> Load(const std::string& fileName, const std::string& domain);
 
   // A widget of the UI definition. Top-level windows are owned by whoever takes them.
@@ -41,7 +41,12 @@ class GtkBuilder : public Gtk::Builder {
   }
 
   // The UI definition as parsed XML, kept for the translation pass.
-  xmlNode* XmlRoot() const { return xmlDocGetRootElement(xml_.get()); }
+  const UiElement& XmlRoot() const { return definition_.root(); }
+
+  // Sets every translatable property below the element to the current translation of its English
+  // source text, through the toolkit's generic property setting. An object without such a settable
+  // text property is logged and keeps its value.
+  void recursive_xml_translate(const UiElement& element);
 
  private:
   GtkBuilder(const std::string& fileName, const std::string& domain);
@@ -49,10 +54,7 @@ class GtkBuilder : public Gtk::Builder {
   GObject* Checked(const UiObject& object);
   static std::string Describe(const UiObject& object);
 
-  struct XmlDocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-  };
-  std::unique_ptr<xmlDoc, XmlDocFree> xml_;
+  UiDefinition definition_;
 };
 
 }  // namespace boravin

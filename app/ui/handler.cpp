@@ -2,6 +2,7 @@
 #include "app/ui/handler.h"
 
 #include <gtk/gtk.h>
+#include <gtkmm/checkmenuitem.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "analysis/core/word_breaks.h"
 #include "app/core/config_file.h"
 #include "app/core/translation.h"
+#include "app/core/platform_environment.h"
+#include "app/core/translation_set.h"
 #include "app/ui/affixes_dialog.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
@@ -111,6 +114,37 @@ ConfigFile& Handler::Config() {
   return *config_;
 }
 
+const TranslationSet& Handler::Languages() {
+  if (languages_ == nullptr) throw std::logic_error("a language handler ran before the languages existed");
+  return *languages_;
+}
+
+GtkBuilder& Handler::Builder() {
+  if (builder_ == nullptr) throw std::logic_error("a language handler ran before the builder existed");
+  return *builder_;
+}
+
+void Handler::ConnectInterfaceMenuItem(Gtk::MenuItem& item, std::string code, size_t index) {
+  item.signal_activate().connect([this, &item, code = std::move(code), index] {
+    // A radio item that another one replaces is activated too, on its way out: only the item that
+    // ends up chosen switches the language.
+    auto* radio = dynamic_cast<Gtk::CheckMenuItem*>(&item);
+    if (radio != nullptr && !radio->get_active()) return;
+    Guarded([&] { on_interfaceMenuItem_activate(item, code, index); });
+  });
+}
+
+void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::string& code, size_t index) {
+  const TranslationLanguage& language = Languages().translation_languages().at(index);
+  Window().SetInterfaceFont(language.InterfaceFont(PlatformEnvironment::Current().isWindows));
+  Window().SetRightToLeft(language.IsRightToLeft());
+  Languages().Activate(index);
+  Builder().recursive_xml_translate(Builder().XmlRoot());
+  Window().UpdateAffixList();
+  Window().ShowSummaryStatusBar();
+  SaveOption(kLangKey, code);
+}
+
 void Handler::quit_confirmation_dialog() {
   if (Window().Analysis().dataChanged &&
       !question_.Run(Tr("Confirm quit"), "dialog-warning", Tr("There is unsaved data. Quit anyway?"))) {
@@ -132,8 +166,8 @@ void Handler::on_showFullPathCheckButton_toggled() { Window().UpdateFileList(Win
 
 void Handler::on_filterTextEntry_changed() { Window().RefilterWordList(); }
 
-void Handler::SaveOption(std::string_view key, bool on) {
-  if (!Config().SetOptionFlag(key, on) && !Config().KeptInMemoryOnly()) {
+void Handler::SaveOption(std::string_view key, std::string_view value) {
+  if (!Config().SetOption(key, value) && !Config().KeptInMemoryOnly()) {
     Logger::Warning("the preferences could not be written to \"" + Config().path().string() + "\"");
   }
 }
@@ -142,7 +176,7 @@ void Handler::on_countWordRadioButton_toggled() {
   WordAnalysis& analysis = Window().Analysis();
   analysis.dataChanged = true;
   analysis.teachingOrderChanged = true;
-  SaveOption(kCountAllWordsKey, Window().CountEachWord());
+  SaveOptionFlag(kCountAllWordsKey, Window().CountEachWord());
 }
 
 void Handler::on_wordBreakingCharsButton_clicked() {
@@ -158,7 +192,7 @@ void Handler::on_wordBreakingCharsButton_clicked() {
 void Handler::on_separateDiacriticsCheckButton_toggled() {
   const bool separate = Window().SeparateDiacritics();
   Window().Analysis().separateCombDiacritics = separate;
-  SaveOption(kSeparateCombDiaKey, separate);
+  SaveOptionFlag(kSeparateCombDiaKey, separate);
   SetSeparateCombiningDiacritics(Window().Analysis(), separate);
 }
 
@@ -166,7 +200,7 @@ void Handler::on_affixesRadioButton_toggled() {
   WordAnalysis& analysis = Window().Analysis();
   analysis.dataChanged = true;
   analysis.teachingOrderChanged = true;
-  SaveOption(kExcludeAffixesKey, Window().AffixesExcluded());
+  SaveOptionFlag(kExcludeAffixesKey, Window().AffixesExcluded());
 }
 
 void Handler::on_editAffixesButton_clicked() {

@@ -3,9 +3,14 @@
 
 #include <glib-object.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Gtk {
+class MenuItem;
+}
 
 namespace boravin {
 
@@ -14,6 +19,7 @@ class ConfigFile;
 class GtkBuilder;
 class SimpleMessage;
 class SimpleYNQuestion;
+class TranslationSet;
 
 class Handler {
  public:
@@ -32,6 +38,18 @@ class Handler {
   void AttachWindow(BoravinWindow& window) { window_ = &window; }
   // The configuration is read once the main window exists; no option can change before.
   void AttachConfig(ConfigFile& config) { config_ = &config; }
+  // The interface languages and the builder whose texts they translate, from start-up step 8 on.
+  void AttachInterfaceLanguages(const TranslationSet& languages, GtkBuilder& builder) {
+    languages_ = &languages;
+    builder_ = &builder;
+  }
+
+  // Connects the item's activate signal to on_interfaceMenuItem_activate with the language's code
+  // and its index in the translation set.
+  void ConnectInterfaceMenuItem(Gtk::MenuItem& item, std::string code, size_t index);
+  // Switches the whole interface to the language: font, direction, translation function, the UI
+  // definition's texts, the texts code has set, and the saved choice.
+  void on_interfaceMenuItem_activate(Gtk::MenuItem& item, const std::string& code, size_t index);
 
   // Stops the main loop, after asking when there is unsaved data.
   void quit_confirmation_dialog();
@@ -53,14 +71,19 @@ class Handler {
  private:
   BoravinWindow& Window();
   ConfigFile& Config();
-  // Stores an option's flag and writes the file at once. A failed write is logged and the value in
+  // Stores an option and writes the file at once. A failed write is logged and the value in
   // memory has changed all the same; a configuration kept in memory only was reported at start-up.
-  void SaveOption(std::string_view key, bool on);
+  void SaveOption(std::string_view key, std::string_view value);
+  void SaveOptionFlag(std::string_view key, bool on) { SaveOption(key, on ? "1" : "0"); }
+  const TranslationSet& Languages();
+  GtkBuilder& Builder();
 
   SimpleMessage& message_;
   SimpleYNQuestion& question_;
   BoravinWindow* window_ = nullptr;
   ConfigFile* config_ = nullptr;
+  const TranslationSet* languages_ = nullptr;
+  GtkBuilder* builder_ = nullptr;
 };
 
 }  // namespace boravin

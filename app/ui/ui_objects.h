@@ -56,6 +56,9 @@ inline constexpr UiObject kWordBreakCellRenderer{"wordBreakCellRenderer", "GtkCe
 inline constexpr UiObject kWordFormCellRenderer{"wordFormCellRenderer", "GtkCellRendererText"};
 inline constexpr UiObject kAffixesDialog{"affixesDialog", "GtkDialog"};
 inline constexpr UiObject kAffixesDialogTextView{"affixesDialogTextView", "GtkTextView"};
+inline constexpr UiObject kConfigureMenu{"configureMenu", "GtkMenu"};
+inline constexpr UiObject kEnglishInterfaceMenuItem{"englishInterfaceMenuItem", "GtkRadioMenuItem"};
+inline constexpr UiObject kFrenchInterfaceMenuItem{"frenchInterfaceMenuItem", "GtkRadioMenuItem"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -108,6 +111,9 @@ inline constexpr UiObject kLookedUp[] = {
     kWordFormCellRenderer,
     kAffixesDialog,
     kAffixesDialogTextView,
+    kConfigureMenu,
+    kEnglishInterfaceMenuItem,
+    kFrenchInterfaceMenuItem,
 };
 
 }  // namespace boravin::ui
