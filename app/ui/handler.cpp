@@ -12,6 +12,7 @@
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/logger.h"
+#include "app/ui/simple_message.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/vernacular_renderer.h"
 
@@ -46,6 +47,12 @@ gboolean EventSignal(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer handle
   return consumed ? TRUE : FALSE;
 }
 
+// For row-activated of a tree view: the handler takes the activated row's path.
+template <void (Handler::*Method)(const Gtk::TreeModel::Path&)>
+void RowActivatedSignal(GtkTreeView* /*view*/, GtkTreePath* path, GtkTreeViewColumn* /*column*/, gpointer handler) {
+  Guarded([&] { (static_cast<Handler*>(handler)->*Method)(Gtk::TreeModel::Path(path, true)); });
+}
+
 struct BindingContext {
   Handler* handler;
   std::vector<std::string> unknown;
@@ -74,6 +81,8 @@ const std::vector<Handler::Binding>& Handler::Table() {
       {"on_selectFontMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_selectFontMenuItem_activate>))},
       {"on_showFullPathCheckButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_showFullPathCheckButton_toggled>))},
       {"on_filterTextEntry_changed", G_CALLBACK((&PlainSignal<&Handler::on_filterTextEntry_changed>))},
+      {"on_wordListTreeView_row_activated",
+       G_CALLBACK((&RowActivatedSignal<&Handler::on_wordListTreeView_row_activated>))},
   };
   return table;
 }
@@ -113,5 +122,9 @@ void Handler::on_selectFontMenuItem_activate() {
 void Handler::on_showFullPathCheckButton_toggled() { Window().UpdateFileList(Window().ShowFullPath()); }
 
 void Handler::on_filterTextEntry_changed() { Window().RefilterWordList(); }
+
+void Handler::on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path) {
+  Window().RunWordEditDialog(path, message_, question_);
+}
 
 }  // namespace boravin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glib-object.h>
+#include <gtkmm/treemodel.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace boravin {
 
 class BoravinWindow;
 class GtkBuilder;
+class SimpleMessage;
 class SimpleYNQuestion;
 
 class Handler {
@@ -21,7 +23,7 @@ class Handler {
   };
   static const std::vector<Binding>& Table();
 
-  explicit Handler(SimpleYNQuestion& question) : question_(question) {}
+  Handler(SimpleMessage& message, SimpleYNQuestion& question) : message_(message), question_(question) {}
 
   // Binds every signal of the UI definition to this object; throws naming any unknown handler.
   void BindSignals(GtkBuilder& builder);
@@ -37,10 +39,13 @@ class Handler {
   void on_selectFontMenuItem_activate();
   void on_showFullPathCheckButton_toggled();
   void on_filterTextEntry_changed();
+  // A double-click (or Enter) on a word opens its edit; the path is of the view's model.
+  void on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path);
 
  private:
   BoravinWindow& Window();
 
+  SimpleMessage& message_;
   SimpleYNQuestion& question_;
   BoravinWindow* window_ = nullptr;
 };

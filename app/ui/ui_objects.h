@@ -44,6 +44,18 @@ inline constexpr UiObject kSimpleYNQuestionDialog{"simpleYNQuestionDialog", "Gtk
 inline constexpr UiObject kSimpleYNQuestionImage{"simpleYNQuestionImage", "GtkImage"};
 inline constexpr UiObject kSimpleYNQuestionLabel{"simpleYNQuestionLabel", "GtkLabel"};
 
+inline constexpr UiObject kWordEditDialog{"wordEditDialog", "GtkDialog"};
+inline constexpr UiObject kWordEditDialogLabel{"wordEditDialogLabel", "GtkLabel"};
+inline constexpr UiObject kExcludeWordCheckButton{"excludeWordCheckButton", "GtkCheckButton"};
+inline constexpr UiObject kDivideWordTextView{"divideWordTextView", "GtkTextView"};
+inline constexpr UiObject kDivideWordTextBuffer{"divideWordTextBuffer", "GtkTextBuffer"};
+inline constexpr UiObject kWordConcordanceLabel{"wordConcordanceLabel", "GtkLabel"};
+inline constexpr UiObject kConcordanceListStore{"concordanceListStore", "GtkListStore"};
+inline constexpr UiObject kWordConcordPreCellRenderer{"wordConcordPreCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordConcordWordCellRenderer{"wordConcordWordCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordConcordPostCellRenderer{"wordConcordPostCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordEditScrolledWindow{"wordEditScrolledWindow", "GtkScrolledWindow"};
+
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
     kMainWindow,
@@ -83,6 +95,17 @@ inline constexpr UiObject kLookedUp[] = {
     kSimpleYNQuestionDialog,
     kSimpleYNQuestionImage,
     kSimpleYNQuestionLabel,
+    kWordEditDialog,
+    kWordEditDialogLabel,
+    kExcludeWordCheckButton,
+    kDivideWordTextView,
+    kDivideWordTextBuffer,
+    kWordConcordanceLabel,
+    kConcordanceListStore,
+    kWordConcordPreCellRenderer,
+    kWordConcordWordCellRenderer,
+    kWordConcordPostCellRenderer,
+    kWordEditScrolledWindow,
 };
 
 }  // namespace boravin::ui
