@@ -55,6 +55,8 @@ inline constexpr UiObject kWordConcordPreCellRenderer{"wordConcordPreCellRendere
 inline constexpr UiObject kWordConcordWordCellRenderer{"wordConcordWordCellRenderer", "GtkCellRendererText"};
 inline constexpr UiObject kWordConcordPostCellRenderer{"wordConcordPostCellRenderer", "GtkCellRendererText"};
 inline constexpr UiObject kWordEditScrolledWindow{"wordEditScrolledWindow", "GtkScrolledWindow"};
+inline constexpr UiObject kWordConcordanceTreeView{"wordConcordanceTreeView", "GtkTreeView"};
+inline constexpr UiObject kWordConcordWordColumn{"wordConcordWordColumn", "GtkTreeViewColumn"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -106,6 +108,8 @@ inline constexpr UiObject kLookedUp[] = {
     kWordConcordWordCellRenderer,
     kWordConcordPostCellRenderer,
     kWordEditScrolledWindow,
+    kWordConcordanceTreeView,
+    kWordConcordWordColumn,
 };
 
 }  // namespace boravin::ui

@@ -3,6 +3,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace boravin {
 namespace {
 
 constexpr double kDisabledOpacity = 0.5;
+// Room beside the word, in pixels, so that it never touches its context.
+constexpr int kWordColumnMargin = 12;
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -40,7 +43,9 @@ WordEditDialog::WordEditDialog(GtkBuilder& builder, const VernacularRenderer& re
       wordConcordPreCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordConcordPreCellRenderer)),
       wordConcordWordCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordConcordWordCellRenderer)),
       wordConcordPostCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordConcordPostCellRenderer)),
-      wordEditScrolledWindow_(builder.Widget<Gtk::ScrolledWindow>(ui::kWordEditScrolledWindow)) {
+      wordEditScrolledWindow_(builder.Widget<Gtk::ScrolledWindow>(ui::kWordEditScrolledWindow)),
+      wordConcordanceTreeView_(builder.Widget<Gtk::TreeView>(ui::kWordConcordanceTreeView)),
+      wordConcordWordColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kWordConcordWordColumn)) {
   dialog_->set_default_response(kOkResponse);
   divideWordTextView_.get_style_context()->add_class("vernacular");
   excludeWordCheckButton_.signal_clicked().connect(sigc::mem_fun(*this, &WordEditDialog::on_ExcludeWord_click));
@@ -65,19 +70,51 @@ bool WordEditDialog::Run(const std::string& word, const std::string& affixForm, 
 }
 
 void WordEditDialog::FillConcordance(const std::string& word, const std::string& concordance, bool rightToLeft) {
+  // Detached, the view follows neither the clearing nor the filling row by row.
+  wordConcordanceTreeView_.unset_model();
   concordanceListStore_->clear();
-  if (concordance.empty()) return;
+  if (!concordance.empty()) AppendConcordance(word, concordance, rightToLeft);
+  wordConcordanceTreeView_.set_model(concordanceListStore_);
+}
+
+void WordEditDialog::AppendConcordance(const std::string& word, const std::string& concordance, bool rightToLeft) {
   const std::vector<std::string_view> lines = SplitAt(concordance, '\n');
   wordConcordanceLabel_.set_markup(TrFormat("Concordance of the word: <b>{}</b>", {EscapeMarkup(word)}) +
                                    (rightToLeft ? "\u200F" : "") +
                                    TrFormat(" ({} occurrences)", {std::to_string(lines.size())}));
+  // The occurrences differ at most in letter case, so there are only a few forms to measure.
+  std::vector<std::string_view> forms;
+  GtkListStore* store = concordanceListStore_->gobj();
   for (std::string_view line : lines) {
-    const std::vector<std::string_view> fields = SplitAt(line, '\t');
-    Gtk::TreeModel::Row row = *concordanceListStore_->append();
-    for (int column = 0; column < 3 && static_cast<size_t>(column) < fields.size(); ++column) {
-      row.set_value(column, Glib::ustring(std::string(fields[static_cast<size_t>(column)])));
+    std::vector<std::string> fields(3);
+    const std::vector<std::string_view> pieces = SplitAt(line, '\t');
+    for (size_t i = 0; i < fields.size() && i < pieces.size(); ++i) fields[i] = pieces[i];
+    if (pieces.size() > 1 && std::find(forms.begin(), forms.end(), pieces[1]) == forms.end()) {
+      forms.push_back(pieces[1]);
     }
+    gtk_list_store_insert_with_values(store, nullptr, -1, 0, fields[0].c_str(), 1, fields[1].c_str(), 2,
+                                      fields[2].c_str(), -1);
   }
+  FitWordColumn(forms);
+}
+
+void WordEditDialog::FitWordColumn(const std::vector<std::string_view>& forms) {
+  Pango::FontDescription font = renderer_.VernFontDesc();
+  font.set_weight(Pango::WEIGHT_BOLD);
+  auto layout = wordConcordanceTreeView_.create_pango_layout("");
+  layout->set_font_description(font);
+  int widest = 0;
+  for (std::string_view form : forms) {
+    layout->set_text(std::string(form));
+    int width = 0;
+    int height = 0;
+    layout->get_pixel_size(width, height);
+    widest = std::max(widest, width);
+  }
+  int xpad = 0;
+  int ypad = 0;
+  wordConcordWordCellRenderer_->get_padding(xpad, ypad);
+  wordConcordWordColumn_->set_fixed_width(widest + 2 * xpad + kWordColumnMargin);
 }
 
 void WordEditDialog::on_ExcludeWord_click() {

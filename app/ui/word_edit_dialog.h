@@ -10,9 +10,13 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/textbuffer.h>
 #include <gtkmm/textview.h>
+#include <gtkmm/treeview.h>
+#include <gtkmm/treeviewcolumn.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/ui/gtk_builder.h"
 #include "app/ui/vernacular_renderer.h"
@@ -47,7 +51,12 @@ class WordEditDialog {
   Gtk::Dialog& Dialog() { return *dialog_; }
 
  private:
+  // An empty concordance leaves the list empty and the label as it was.
   void FillConcordance(const std::string& word, const std::string& concordance, bool rightToLeft);
+  void AppendConcordance(const std::string& word, const std::string& concordance, bool rightToLeft);
+  // The list has fixed row heights and column widths, so that a word with thousands of occurrences
+  // shows at once instead of measuring every row; the word column is made as wide as the widest form.
+  void FitWordColumn(const std::vector<std::string_view>& forms);
 
   const VernacularRenderer& renderer_;
   std::unique_ptr<Gtk::Dialog> dialog_;
@@ -61,6 +70,8 @@ class WordEditDialog {
   Glib::RefPtr<Gtk::CellRendererText> wordConcordWordCellRenderer_;
   Glib::RefPtr<Gtk::CellRendererText> wordConcordPostCellRenderer_;
   Gtk::ScrolledWindow& wordEditScrolledWindow_;
+  Gtk::TreeView& wordConcordanceTreeView_;
+  Glib::RefPtr<Gtk::TreeViewColumn> wordConcordWordColumn_;
 };
 
 }  // namespace boravin
