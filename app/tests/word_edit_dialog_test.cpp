@@ -259,6 +259,19 @@ TEST_F(WordEditDialogTest, ReturnConfirmsADivisionThatIsStoredAndShownInTheRow) 
   EXPECT_FALSE(program.Window().TheWordEditDialog().Dialog().get_visible());
 }
 
+TEST_F(WordEditDialogTest, ACursiveVernacularFontPutsJoinersAtTheDivisionsBoundaries) {
+  program.Window().Renderer().SetFont("Scheherazade New 16");
+  program.Window().ApplyNewFont();
+  AnswerDialog(kTitle, [this](Gtk::Dialog& dialog) {
+    Type("re- work -ing");
+    dialog.response(WordEditDialog::kOkResponse);
+  });
+  Activate("reworking");
+  EXPECT_EQ(StoreRow("reworking").markup,
+            "\u200B<span foreground=\"gray\">re\u200D</span><b>\u200Dwork\u200D</b>"
+            "<span foreground=\"gray\">\u200Ding</span>");
+}
+
 TEST_F(WordEditDialogTest, ExclusionGraysTheWordAndADivisionBringsItBack) {
   Analysis().words.at("dog").manual = true;
   AnswerDialog(kTitle, [this](Gtk::Dialog& dialog) {
