@@ -200,6 +200,7 @@ TEST_F(WordEditDialogTest, DoubleClickShowsTheWordAndItsConcordanceAndCancelChan
     EXPECT_EQ(ConcordanceRows(), (std::vector<ConcordanceRow>{
                                      {"big ", "dog", " ran far "}, {"", "Dog", " dog "}, {"Dog ", "dog", " hotdog"}}));
     EXPECT_EQ(Field(), "dog");
+    EXPECT_TRUE(gtk_style_context_has_class(gtk_widget_get_style_context(GTK_WIDGET(DivisionField())), "vernacular"));
     PangoFontDescription* font = nullptr;
     g_object_get(Get<GObject>("wordConcordWordCellRenderer"), "font-desc", &font, nullptr);
     EXPECT_TRUE(pango_font_description_equal(font, program.Window().Renderer().VernFontDesc().gobj()));
