@@ -273,6 +273,29 @@ TEST_F(WordEditDialogTest, ACursiveVernacularFontPutsJoinersAtTheDivisionsBounda
             "<span foreground=\"gray\">\u200Ding</span>");
 }
 
+TEST_F(WordEditDialogTest, ConcordanceRowsFollowTheVernacularFontSize) {
+  auto rowHeight = [this] {
+    int height = 0;
+    AnswerDialog(kTitle, [this, &height](Gtk::Dialog& dialog) {
+      Flush();
+      GtkTreePath* first = gtk_tree_path_new_first();
+      GdkRectangle area;
+      gtk_tree_view_get_background_area(Get<GtkTreeView>("wordConcordanceTreeView"), first, nullptr, &area);
+      gtk_tree_path_free(first);
+      height = area.height;
+      dialog.response(GTK_RESPONSE_CANCEL);
+    });
+    Activate("dog");
+    return height;
+  };
+  program.Window().Renderer().SetFont("Serif 8");
+  program.Window().ApplyNewFont();
+  const int small = rowHeight();
+  program.Window().Renderer().SetFont("Serif 30");
+  program.Window().ApplyNewFont();
+  EXPECT_GT(rowHeight(), small + 20);
+}
+
 TEST_F(WordEditDialogTest, ExclusionGraysTheWordAndADivisionBringsItBack) {
   Analysis().words.at("dog").manual = true;
   AnswerDialog(kTitle, [this](Gtk::Dialog& dialog) {

@@ -70,7 +70,8 @@ bool WordEditDialog::Run(const std::string& word, const std::string& affixForm, 
 }
 
 void WordEditDialog::FillConcordance(const std::string& word, const std::string& concordance, bool rightToLeft) {
-  // Detached, the view follows neither the clearing nor the filling row by row.
+  // Detached, the view follows neither the clearing nor the filling row by row; attached again, it
+  // measures its fixed row height anew, in the font the cells have now.
   wordConcordanceTreeView_.unset_model();
   concordanceListStore_->clear();
   if (!concordance.empty()) AppendConcordance(word, concordance, rightToLeft);
