@@ -327,7 +327,7 @@ TEST_F(WordEditDialogTest, ExclusionGraysTheWordAndADivisionBringsItBack) {
   EXPECT_EQ(StoreRow("dog").markup, "\u200B<b>dog</b>");
 }
 
-TEST_F(WordEditDialogTest, ConcordanceLabelMarksRightToLeftAndAnEmptyConcordanceKeepsIt) {
+TEST_F(WordEditDialogTest, ConcordanceLabelMarksRightToLeftAndAWordWithoutOccurrencesClearsIt) {
   WordEditDialog& dialog = program.Window().TheWordEditDialog();
   AnswerDialog(kTitle, [](Gtk::Dialog& shown) { shown.response(GTK_RESPONSE_CANCEL); });
   // A word with a markup character must still show: the label is markup.
@@ -339,7 +339,7 @@ TEST_F(WordEditDialogTest, ConcordanceLabelMarksRightToLeftAndAnEmptyConcordance
   AnswerDialog(kTitle, [](Gtk::Dialog& shown) { shown.response(GTK_RESPONSE_CANCEL); });
   EXPECT_FALSE(dialog.Run("zu", "zu", false, "", false));
   EXPECT_TRUE(ConcordanceRows().empty());
-  EXPECT_EQ(LabelText("wordConcordanceLabel"), "Concordance of the word: a&b\u200F (2 occurrences)");
+  EXPECT_EQ(LabelText("wordConcordanceLabel"), "");
   dialog.Hide();
 }
 

@@ -74,7 +74,13 @@ void WordEditDialog::FillConcordance(const std::string& word, const std::string&
   // measures its fixed row height anew, in the font the cells have now.
   wordConcordanceTreeView_.unset_model();
   concordanceListStore_->clear();
-  if (!concordance.empty()) AppendConcordance(word, concordance, rightToLeft);
+  if (concordance.empty()) {
+    // A word found only in a lexicon has no occurrence: the label must not go on naming the word
+    // edited before it.
+    wordConcordanceLabel_.set_text("");
+  } else {
+    AppendConcordance(word, concordance, rightToLeft);
+  }
   wordConcordanceTreeView_.set_model(concordanceListStore_);
 }
 

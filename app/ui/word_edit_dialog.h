@@ -51,7 +51,7 @@ class WordEditDialog {
   Gtk::Dialog& Dialog() { return *dialog_; }
 
  private:
-  // An empty concordance leaves the list empty and the label as it was.
+  // An empty concordance leaves the list and the label empty.
   void FillConcordance(const std::string& word, const std::string& concordance, bool rightToLeft);
   void AppendConcordance(const std::string& word, const std::string& concordance, bool rightToLeft);
   // The list has fixed row heights and column widths, so that a word with thousands of occurrences
