@@ -5,11 +5,18 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "analysis/core/affixes.h"
 #include "analysis/core/joiner_fonts.h"
 #include "analysis/core/markup.h"
+#include "analysis/core/user_messages.h"
+#include "analysis/core/word_division.h"
 #include "analysis/core/word_list_rows.h"
 #include "app/core/translation.h"
+#include "app/ui/simple_yn_question.h"
 #include "app/ui/ui_objects.h"
 
 namespace boravin {
@@ -97,6 +104,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
   theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
+  theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
 
   SetInterfaceFont(kInterfaceFont);
 
@@ -192,6 +200,49 @@ void BoravinWindow::UpdateWordList() {
   }
   wordListStore_->set_sort_column(kWordCountColumn, Gtk::SORT_DESCENDING);
   wordListTreeView_.set_model(viewModel);
+}
+
+void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageSink& message,
+                                      SimpleYNQuestion& question) {
+  auto sorted = Glib::RefPtr<Gtk::TreeModelSort>::cast_dynamic(wordListTreeView_.get_model());
+  if (!sorted) throw std::logic_error("the word list view does not show its sort model");
+  // Store rows persist, so the row found now is still the word's row after the dialog.
+  const Gtk::TreeModel::iterator row = wordListStore_->get_iter(
+      wordListTreeModelFilter_->convert_path_to_child_path(sorted->convert_path_to_child_path(path)));
+  if (!row) throw std::logic_error("the activated row is not in the word list");
+  const std::string word = StringAt(row, kWordColumn);
+  WordRecord* record = analysis_->words.find(word);
+  if (record == nullptr) throw std::logic_error("the word list shows a word the analysis does not hold: " + word);
+  const std::string concordance = analysis_->GetConcordance(word);
+
+  WordEditDialog& dialog = *theWordEditDialog_;
+  // Every attempt starts from the stored record, so a refused division is not kept.
+  while (dialog.Run(word, record->affixForm, record->exclude, concordance, isRTL_)) {
+    if (dialog.Excluded()) {
+      ExcludeWord(*record, word);
+    } else {
+      const std::vector<std::string> morphemes = SplitDivision(dialog.DivisionText());
+      if (morphemes.empty()) {
+        message.ShowMessage(Tr("Error"), "dialog-error", EmptyDivisionText());
+        continue;
+      }
+      if (DivisionSimilarity(word, morphemes) < kSignificantChangeRatio &&
+          !question.Run(Tr("Significant Change"), "dialog-warning", SignificantChangeText(morphemes, word))) {
+        continue;
+      }
+      if (!IsValidDivision(morphemes)) {
+        message.ShowMessage(Tr("Invalid entry"), "dialog-error", InvalidDivisionText());
+        continue;
+      }
+      DivideWord(*record, morphemes, MarkupJoinerFor(renderer_.FontName()));
+    }
+    // Only the markup changes: the list is not rebuilt and the status bar keeps its counts.
+    row->set_value(kWordMarkupColumn, Glib::ustring(std::string(kListMarkupPrefix) + record->markupForm));
+    analysis_->dataChanged = true;
+    analysis_->teachingOrderChanged = true;
+    break;
+  }
+  dialog.Hide();
 }
 
 void BoravinWindow::UpdateFileList(bool fullPath) {

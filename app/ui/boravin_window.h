@@ -28,8 +28,12 @@
 #include "app/ui/gtk_builder.h"
 #include "app/ui/vernacular_renderer.h"
 #include "app/ui/word_breaks_dialog.h"
+#include "app/ui/word_edit_dialog.h"
 
 namespace boravin {
+
+class MessageSink;
+class SimpleYNQuestion;
 
 class BoravinWindow {
  public:
@@ -52,6 +56,12 @@ class BoravinWindow {
   bool VisibleItem(const Gtk::TreeModel::const_iterator& row) const;
   int WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
   int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
+
+  // The whole edit of the word at this path of the word list view's model: the dialog runs until
+  // the user cancels or gives an exclusion or a division that passes, which is then stored and shown
+  // in the word's row.
+  void RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageSink& message, SimpleYNQuestion& question);
+  WordEditDialog& TheWordEditDialog() { return *theWordEditDialog_; }
 
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
   // The three options of the Word Discovery page, as their controls stand.
@@ -107,6 +117,7 @@ class BoravinWindow {
   Gtk::Entry& lessonTextsFilterTextEntry_;
   std::unique_ptr<AffixesDialog> theAffixesDialog_;
   std::unique_ptr<WordBreaksDialog> theWordBreaksDialog_;
+  std::unique_ptr<WordEditDialog> theWordEditDialog_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
   Glib::RefPtr<Gtk::TextTag> filterTag_;

@@ -56,6 +56,12 @@ gboolean EventSignal(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer handle
   return consumed ? TRUE : FALSE;
 }
 
+// For row-activated of a tree view: the handler takes the activated row's path.
+template <void (Handler::*Method)(const Gtk::TreeModel::Path&)>
+void RowActivatedSignal(GtkTreeView* /*view*/, GtkTreePath* path, GtkTreeViewColumn* /*column*/, gpointer handler) {
+  Guarded([&] { (static_cast<Handler*>(handler)->*Method)(Gtk::TreeModel::Path(path, true)); });
+}
+
 struct BindingContext {
   Handler* handler;
   std::vector<std::string> unknown;
@@ -90,6 +96,8 @@ const std::vector<Handler::Binding>& Handler::Table() {
        G_CALLBACK((&PlainSignal<&Handler::on_separateDiacriticsCheckButton_toggled>))},
       {"on_affixesRadioButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_affixesRadioButton_toggled>))},
       {"on_editAffixesButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_editAffixesButton_clicked>))},
+      {"on_wordListTreeView_row_activated",
+       G_CALLBACK((&RowActivatedSignal<&Handler::on_wordListTreeView_row_activated>))},
   };
   return table;
 }
@@ -211,6 +219,10 @@ void Handler::on_editAffixesButton_clicked() {
   analysis.ProcessAffixes();
   Window().UpdateWordList();
   analysis.dataChanged = true;
+}
+
+void Handler::on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path) {
+  Window().RunWordEditDialog(path, message_, question_);
 }
 
 }  // namespace boravin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glib-object.h>
+#include <gtkmm/treemodel.h>
 
 #include <cstddef>
 #include <string>
@@ -60,6 +61,8 @@ class Handler {
   void on_selectFontMenuItem_activate();
   void on_showFullPathCheckButton_toggled();
   void on_filterTextEntry_changed();
+  // A double-click (or Enter) on a word opens its edit; the path is of the view's model.
+  void on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path);
 
   // The options and lists of the Word Discovery page.
   void on_countWordRadioButton_toggled();

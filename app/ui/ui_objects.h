@@ -60,6 +60,20 @@ inline constexpr UiObject kConfigureMenu{"configureMenu", "GtkMenu"};
 inline constexpr UiObject kEnglishInterfaceMenuItem{"englishInterfaceMenuItem", "GtkRadioMenuItem"};
 inline constexpr UiObject kFrenchInterfaceMenuItem{"frenchInterfaceMenuItem", "GtkRadioMenuItem"};
 
+inline constexpr UiObject kWordEditDialog{"wordEditDialog", "GtkDialog"};
+inline constexpr UiObject kWordEditDialogLabel{"wordEditDialogLabel", "GtkLabel"};
+inline constexpr UiObject kExcludeWordCheckButton{"excludeWordCheckButton", "GtkCheckButton"};
+inline constexpr UiObject kDivideWordTextView{"divideWordTextView", "GtkTextView"};
+inline constexpr UiObject kDivideWordTextBuffer{"divideWordTextBuffer", "GtkTextBuffer"};
+inline constexpr UiObject kWordConcordanceLabel{"wordConcordanceLabel", "GtkLabel"};
+inline constexpr UiObject kConcordanceListStore{"concordanceListStore", "GtkListStore"};
+inline constexpr UiObject kWordConcordPreCellRenderer{"wordConcordPreCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordConcordWordCellRenderer{"wordConcordWordCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordConcordPostCellRenderer{"wordConcordPostCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordEditScrolledWindow{"wordEditScrolledWindow", "GtkScrolledWindow"};
+inline constexpr UiObject kWordConcordanceTreeView{"wordConcordanceTreeView", "GtkTreeView"};
+inline constexpr UiObject kWordConcordWordColumn{"wordConcordWordColumn", "GtkTreeViewColumn"};
+
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
     kMainWindow,
@@ -114,6 +128,19 @@ inline constexpr UiObject kLookedUp[] = {
     kConfigureMenu,
     kEnglishInterfaceMenuItem,
     kFrenchInterfaceMenuItem,
+    kWordEditDialog,
+    kWordEditDialogLabel,
+    kExcludeWordCheckButton,
+    kDivideWordTextView,
+    kDivideWordTextBuffer,
+    kWordConcordanceLabel,
+    kConcordanceListStore,
+    kWordConcordPreCellRenderer,
+    kWordConcordWordCellRenderer,
+    kWordConcordPostCellRenderer,
+    kWordEditScrolledWindow,
+    kWordConcordanceTreeView,
+    kWordConcordWordColumn,
 };
 
 }  // namespace boravin::ui
