@@ -59,7 +59,7 @@ bool Boravin::CheckCommandLine(const std::vector<std::string>& arguments) {
 
 void Boravin::BuildMainWindow() {
   renderer_ = std::make_unique<VernacularRenderer>();
-  window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_);
+  window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_, *simpleMessage_);
   handler_->AttachWindow(*window_);
 }
 

@@ -9,6 +9,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/liststore.h>
+#include <gtkmm/menubar.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/searchentry.h>
@@ -22,17 +23,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
+#include "app/ui/configure_sfm_dialog.h"
 #include "app/ui/gtk_builder.h"
+#include "app/ui/lexicon_choice_dialogs.h"
 #include "app/ui/vernacular_renderer.h"
 
 namespace boravin {
 
 class BoravinWindow {
  public:
-  // Builds the window from the UI definition and shows it.
-  BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer);
+  // Builds the window from the UI definition and shows it; the messages are the program's message
+  // dialog.
+  BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer, MessageSink& messages);
 
   WordAnalysis& Analysis() { return *analysis_; }
   Gtk::Window& Window() { return *window_; }
@@ -51,17 +57,31 @@ class BoravinWindow {
   int WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
   int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
 
+  // Asks for text files and loads them one by one, showing the progress in the status bar.
+  void AddTexts();
+  // Asks for one lexicon file and adds its lexemes as one more text.
+  void AddLexicon();
+  ConfigureSFMDialog& TheConfigureSFMDialog() { return *theConfigureSFMDialog_; }
+
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
   bool IsRTL() const { return isRTL_; }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
 
  private:
+  // Reads the files in turn; the window keeps drawing between them but takes no other command.
+  void LoadTexts(const std::vector<std::string>& paths);
+  void AppendFileRow(const std::string& path, bool fullPath);
+  // Lets the main loop draw the status bar and handle what is pending before a long step.
+  static void DrawPendingEvents();
+
   GtkBuilder& builder_;
   VernacularRenderer& renderer_;
+  MessageSink& messages_;
   std::unique_ptr<WordAnalysis> analysis_;
 
   std::unique_ptr<Gtk::Window> window_;
+  Gtk::MenuBar& mainMenuBar_;
   Gtk::Notebook& mainNB_;
   Gtk::Statusbar& statusbar_;
   Gtk::Label& affixList_;
@@ -97,6 +117,8 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TextTag> newWordTag_;
   // The filter entry's text as the filter compares it, kept so each row is not re-read.
   std::string filterKey_;
+  std::unique_ptr<ConfigureSFMDialog> theConfigureSFMDialog_;
+  LexiconChoiceDialogs lexiconChoiceDialogs_;
 };
 
 }  // namespace boravin

@@ -74,6 +74,8 @@ const std::vector<Handler::Binding>& Handler::Table() {
       {"on_selectFontMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_selectFontMenuItem_activate>))},
       {"on_showFullPathCheckButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_showFullPathCheckButton_toggled>))},
       {"on_filterTextEntry_changed", G_CALLBACK((&PlainSignal<&Handler::on_filterTextEntry_changed>))},
+      {"on_addTextsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addTextsButton_clicked>))},
+      {"on_addLexiconButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addLexiconButton_clicked>))},
   };
   return table;
 }
@@ -113,5 +115,9 @@ void Handler::on_selectFontMenuItem_activate() {
 void Handler::on_showFullPathCheckButton_toggled() { Window().UpdateFileList(Window().ShowFullPath()); }
 
 void Handler::on_filterTextEntry_changed() { Window().RefilterWordList(); }
+
+void Handler::on_addTextsButton_clicked() { Window().AddTexts(); }
+
+void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(); }
 
 }  // namespace boravin

@@ -37,6 +37,8 @@ class Handler {
   void on_selectFontMenuItem_activate();
   void on_showFullPathCheckButton_toggled();
   void on_filterTextEntry_changed();
+  void on_addTextsButton_clicked();
+  void on_addLexiconButton_clicked();
 
  private:
   BoravinWindow& Window();

@@ -43,6 +43,15 @@ inline constexpr UiObject kSimpleMessageLabel{"simpleMessageLabel", "GtkLabel"};
 inline constexpr UiObject kSimpleYNQuestionDialog{"simpleYNQuestionDialog", "GtkDialog"};
 inline constexpr UiObject kSimpleYNQuestionImage{"simpleYNQuestionImage", "GtkImage"};
 inline constexpr UiObject kSimpleYNQuestionLabel{"simpleYNQuestionLabel", "GtkLabel"};
+inline constexpr UiObject kMainMenuBar{"mainMenuBar", "GtkMenuBar"};
+inline constexpr UiObject kConfigureSFMDialog{"configureSFMDialog", "GtkDialog"};
+inline constexpr UiObject kConfigureSFMTextBuffer{"configureSFMTextBuffer", "GtkTextBuffer"};
+inline constexpr UiObject kConfigureSFMRemoveButton{"configureSFMRemoveButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMKeepButton{"configureSFMKeepButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMIgnoreButton{"configureSFMIgnoreButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
+inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -83,6 +92,15 @@ inline constexpr UiObject kLookedUp[] = {
     kSimpleYNQuestionDialog,
     kSimpleYNQuestionImage,
     kSimpleYNQuestionLabel,
+    kMainMenuBar,
+    kConfigureSFMDialog,
+    kConfigureSFMTextBuffer,
+    kConfigureSFMRemoveButton,
+    kConfigureSFMKeepButton,
+    kConfigureSFMIgnoreButton,
+    kConfigureSFMProcessButton,
+    kConfigureSFMIgnoreEntry,
+    kConfigureSFMProcessEntry,
 };
 
 }  // namespace boravin::ui
