@@ -278,9 +278,9 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths) {
   bool anyLoaded = false;
   for (size_t i = 0; i < paths.size(); ++i) {
     // A message about this file then stands beside its name.
-    statusbar_.push(TrFormat("Reading {} ({} of {})...",
-                             {FileDisplayName(paths[i], ShowFullPath()), std::to_string(i + 1), total}),
-                    progress);
+    statusbar_.push(
+        TrFormat("Reading {} ({} of {})...", {FileDisplayName(paths[i], ShowFullPath()), std::to_string(i + 1), total}),
+        progress);
     DrawPendingEvents();
     if (analysis_->AddWordsFromFile(paths[i], *theConfigureSFMDialog_, messages_)) {
       AppendFileRow(paths[i], ShowFullPath());
