@@ -38,7 +38,7 @@ void Boravin::BuildInterface() {
   builder_ = GtkBuilder::Load(kUiDefinitionFile, kAppName);
   simpleMessage_ = std::make_unique<SimpleMessage>(*builder_.get());
   simpleYNQuestion_ = std::make_unique<SimpleYNQuestion>(*builder_.get());
-  handler_ = std::make_unique<Handler>(*simpleYNQuestion_);
+  handler_ = std::make_unique<Handler>(*simpleMessage_, *simpleYNQuestion_);
   handler_->BindSignals(*builder_.get());
 }
 
@@ -59,7 +59,7 @@ bool Boravin::CheckCommandLine(const std::vector<std::string>& arguments) {
 
 void Boravin::BuildMainWindow() {
   renderer_ = std::make_unique<VernacularRenderer>();
-  window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_, *simpleMessage_);
+  window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_);
   handler_->AttachWindow(*window_);
 }
 

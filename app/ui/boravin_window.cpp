@@ -81,10 +81,9 @@ class InsensitiveWhileLoading {
 
 }  // namespace
 
-BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer, MessageSink& messages)
+BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     : builder_(builder),
       renderer_(renderer),
-      messages_(messages),
       analysis_(std::make_unique<WordAnalysis>()),
       window_(&builder.Widget<Gtk::Window>(ui::kMainWindow)),
       mainMenuBar_(builder.Widget<Gtk::MenuBar>(ui::kMainMenuBar)),
@@ -255,7 +254,7 @@ int BoravinWindow::WordListCompareFreq(const Gtk::TreeModel::iterator& a, const 
                          StringAt(b, kWordMarkupColumn));
 }
 
-void BoravinWindow::AddTexts() {
+void BoravinWindow::AddTexts(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Choose text(s) to open..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
@@ -268,10 +267,10 @@ void BoravinWindow::AddTexts() {
   const std::vector<std::string> paths = chooser.get_filenames();
   // Out of the way, so that the progress in the status bar shows; it is destroyed after the load.
   chooser.hide();
-  LoadTexts(paths);
+  LoadTexts(paths, messages);
 }
 
-void BoravinWindow::LoadTexts(const std::vector<std::string>& paths) {
+void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink& messages) {
   InsensitiveWhileLoading busy(mainMenuBar_, mainNB_);
   const unsigned progress = statusbar_.get_context_id(kProgressContext);
   const std::string total = std::to_string(paths.size());
@@ -282,7 +281,7 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths) {
         TrFormat("Reading {} ({} of {})...", {FileDisplayName(paths[i], ShowFullPath()), std::to_string(i + 1), total}),
         progress);
     DrawPendingEvents();
-    if (analysis_->AddWordsFromFile(paths[i], *theConfigureSFMDialog_, messages_)) {
+    if (analysis_->AddWordsFromFile(paths[i], *theConfigureSFMDialog_, messages)) {
       AppendFileRow(paths[i], ShowFullPath());
       analysis_->dataChanged = true;
       anyLoaded = true;
@@ -297,7 +296,7 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths) {
   if (anyLoaded) ShowSummaryStatusBar();
 }
 
-void BoravinWindow::AddLexicon() {
+void BoravinWindow::AddLexicon(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
@@ -313,7 +312,7 @@ void BoravinWindow::AddLexicon() {
   const unsigned progress = statusbar_.get_context_id(kProgressContext);
   statusbar_.push(TrFormat("Reading {}...", {FileDisplayName(path, ShowFullPath())}), progress);
   DrawPendingEvents();
-  const bool added = AddLexiconFromFile(*analysis_, path, lexiconChoiceDialogs_, messages_);
+  const bool added = AddLexiconFromFile(*analysis_, path, lexiconChoiceDialogs_, messages);
   if (added) {
     AppendFileRow(path, ShowFullPath());
     UpdateWordList();

@@ -36,9 +36,8 @@ namespace boravin {
 
 class BoravinWindow {
  public:
-  // Builds the window from the UI definition and shows it; the messages are the program's message
-  // dialog.
-  BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer, MessageSink& messages);
+  // Builds the window from the UI definition and shows it.
+  BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer);
 
   WordAnalysis& Analysis() { return *analysis_; }
   Gtk::Window& Window() { return *window_; }
@@ -57,11 +56,11 @@ class BoravinWindow {
   int WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
   int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
 
-  // Asks for text files and loads them one by one, showing the progress in the status bar.
-  void AddTexts();
+  // Asks for text files and loads them one by one, showing the progress in the status bar; the
+  // failures of a file are told through the messages.
+  void AddTexts(MessageSink& messages);
   // Asks for one lexicon file and adds its lexemes as one more text.
-  void AddLexicon();
-  ConfigureSFMDialog& TheConfigureSFMDialog() { return *theConfigureSFMDialog_; }
+  void AddLexicon(MessageSink& messages);
 
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
   bool IsRTL() const { return isRTL_; }
@@ -70,14 +69,13 @@ class BoravinWindow {
 
  private:
   // Reads the files in turn; the window keeps drawing between them but takes no other command.
-  void LoadTexts(const std::vector<std::string>& paths);
+  void LoadTexts(const std::vector<std::string>& paths, MessageSink& messages);
   void AppendFileRow(const std::string& path, bool fullPath);
   // Lets the main loop draw the status bar and handle what is pending before a long step.
   static void DrawPendingEvents();
 
   GtkBuilder& builder_;
   VernacularRenderer& renderer_;
-  MessageSink& messages_;
   std::unique_ptr<WordAnalysis> analysis_;
 
   std::unique_ptr<Gtk::Window> window_;

@@ -24,7 +24,6 @@ class ConfigureSFMDialog : public SfmDialog {
   // closed it (OK, Escape or the close button), the controls then hold what the dialog shows:
   // closing never cancels the load.
   void Run(const std::string& preview) override;
-  Gtk::Dialog& Dialog() { return *dialog_; }
 
  private:
   void ShowControls(const std::string& preview);

@@ -12,6 +12,7 @@
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/logger.h"
+#include "app/ui/simple_message.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/vernacular_renderer.h"
 
@@ -116,8 +117,8 @@ void Handler::on_showFullPathCheckButton_toggled() { Window().UpdateFileList(Win
 
 void Handler::on_filterTextEntry_changed() { Window().RefilterWordList(); }
 
-void Handler::on_addTextsButton_clicked() { Window().AddTexts(); }
+void Handler::on_addTextsButton_clicked() { Window().AddTexts(message_); }
 
-void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(); }
+void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(message_); }
 
 }  // namespace boravin

@@ -10,6 +10,7 @@ namespace boravin {
 
 class BoravinWindow;
 class GtkBuilder;
+class SimpleMessage;
 class SimpleYNQuestion;
 
 class Handler {
@@ -21,7 +22,7 @@ class Handler {
   };
   static const std::vector<Binding>& Table();
 
-  explicit Handler(SimpleYNQuestion& question) : question_(question) {}
+  Handler(SimpleMessage& message, SimpleYNQuestion& question) : message_(message), question_(question) {}
 
   // Binds every signal of the UI definition to this object; throws naming any unknown handler.
   void BindSignals(GtkBuilder& builder);
@@ -43,6 +44,7 @@ class Handler {
  private:
   BoravinWindow& Window();
 
+  SimpleMessage& message_;
   SimpleYNQuestion& question_;
   BoravinWindow* window_ = nullptr;
 };
