@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/gui_test_support.h"
@@ -184,29 +185,35 @@ TEST_F(InputCommandsTest, AFileThatCannotBeReadIsReportedAndTheOthersStillLoad) 
   const auto good = folder.Write("b-good.txt", "mona\n");
   std::string message;
   std::string statusDuringMessage;
+  bool pageTakesCommands = true;
   ChooseFiles(kTextsChooser, {broken, good});
   AnswerDialog("File error", [&](Gtk::Dialog& dialog) {
     message = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel"));
-    // The status bar names the file the message is about.
+    // The status bar names the file the message is about, and the load is still under way.
     statusDuringMessage = StatusText();
+    pageTakesCommands = gtk_widget_is_sensitive(Get<GtkWidget>("mainNB"));
     dialog.response(Gtk::RESPONSE_OK);
   });
   Click("addTextsButton");
 
   EXPECT_EQ(message, "Error. File could not be read.");
-  EXPECT_NE(statusDuringMessage.find("a-broken.txt"), std::string::npos) << statusDuringMessage;
+  EXPECT_EQ(statusDuringMessage, "Reading a-broken.txt (1 of 2)...");
+  EXPECT_FALSE(pageTakesCommands);
   EXPECT_EQ(State().fileNames, (std::vector<std::string>{good.string()}));
   EXPECT_EQ(FileRows(), (std::vector<std::string>{"b-good.txt"}));
   EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 1");
 }
 
-TEST_F(InputCommandsTest, CancellingTheTextsChooserChangesNothing) {
-  AnswerDialog(kTextsChooser, [](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CANCEL); });
-  Click("addTextsButton");
-  EXPECT_EQ(State().GetNumFiles(), 0);
-  EXPECT_TRUE(FileRows().empty());
-  EXPECT_FALSE(State().dataChanged);
-  EXPECT_EQ(StatusText(), "Texts: 0  Unique words: 0");
+TEST_F(InputCommandsTest, CancellingEitherChooserChangesNothing) {
+  for (const auto& [button, title] :
+       {std::pair{"addTextsButton", kTextsChooser}, {"addLexiconButton", kLexiconChooser}}) {
+    AnswerDialog(title, [](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CANCEL); });
+    Click(button);
+    EXPECT_EQ(State().GetNumFiles(), 0) << button;
+    EXPECT_TRUE(FileRows().empty()) << button;
+    EXPECT_FALSE(State().dataChanged) << button;
+    EXPECT_EQ(StatusText(), "Texts: 0  Unique words: 0") << button;
+  }
 }
 
 // Five marker lines make an SFM text; "lx" presets keeping only the lx, pdv and xv fields.
