@@ -226,7 +226,7 @@ TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
   bool remove = false, process = false;
   std::string processEntry;
   ChooseFiles(kTextsChooser, {text});
-  AnswerDialog(kSfmDialog, [&](Gtk::Dialog& dialog) {
+  AnswerDialog(kSfmDialog, [&](Gtk::Dialog&) {
     GtkTextBuffer* buffer = Get<GtkTextBuffer>("configureSFMTextBuffer");
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(buffer, &start, &end);
@@ -240,7 +240,6 @@ TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
     gtk_entry_set_text(Get<GtkEntry>("configureSFMProcessEntry"), "\\lx");
     gtk_widget_grab_focus(Get<GtkWidget>("configureSFMProcessEntry"));
     gtk_widget_activate(Get<GtkWidget>("configureSFMProcessEntry"));
-    (void)dialog;
   });
   Click("addTextsButton");
 
