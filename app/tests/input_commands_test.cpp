@@ -225,6 +225,7 @@ TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
   std::string preview;
   bool remove = false, process = false;
   std::string processEntry;
+  bool vernacularPreview = false;
   ChooseFiles(kTextsChooser, {text});
   AnswerDialog(kSfmDialog, [&](Gtk::Dialog&) {
     GtkTextBuffer* buffer = Get<GtkTextBuffer>("configureSFMTextBuffer");
@@ -236,6 +237,8 @@ TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
     remove = gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMRemoveButton"));
     process = gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMProcessButton"));
     processEntry = gtk_entry_get_text(Get<GtkEntry>("configureSFMProcessEntry"));
+    vernacularPreview =
+        gtk_style_context_has_class(gtk_widget_get_style_context(Get<GtkWidget>("configureSFMTextView")), "vernacular");
     // The user keeps only the lx lines, typed with a backslash, and confirms with Enter.
     gtk_entry_set_text(Get<GtkEntry>("configureSFMProcessEntry"), "\\lx");
     gtk_widget_grab_focus(Get<GtkWidget>("configureSFMProcessEntry"));
@@ -247,6 +250,7 @@ TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
   EXPECT_TRUE(remove);
   EXPECT_TRUE(process);
   EXPECT_EQ(processEntry, "lx pdv xv");
+  EXPECT_TRUE(vernacularPreview);
   ASSERT_EQ(State().fileLines.size(), 1u);
   EXPECT_EQ(State().fileLines[0], (std::vector<std::string>{"tuka", "mona long continuation"}));
   EXPECT_TRUE(State().sfmProcessSFMs);

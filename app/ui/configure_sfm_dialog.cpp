@@ -1,6 +1,9 @@
 // The SFM dialog between the SFM check's presets and its reading of the answer.
 #include "app/ui/configure_sfm_dialog.h"
 
+#include <gtkmm/stylecontext.h>
+#include <gtkmm/textview.h>
+
 #include "app/ui/ui_objects.h"
 
 namespace boravin {
@@ -14,6 +17,8 @@ ConfigureSFMDialog::ConfigureSFMDialog(GtkBuilder& builder)
       processButton_(builder.Widget<Gtk::RadioButton>(ui::kConfigureSFMProcessButton)),
       ignoreEntry_(builder.Widget<Gtk::Entry>(ui::kConfigureSFMIgnoreEntry)),
       processEntry_(builder.Widget<Gtk::Entry>(ui::kConfigureSFMProcessEntry)) {
+  // The preview shows the text in the vernacular font.
+  builder.Widget<Gtk::TextView>(ui::kConfigureSFMTextView).get_style_context()->add_class("vernacular");
   // The controls start as the UI definition shows them.
   ReadControls();
 }

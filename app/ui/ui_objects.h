@@ -45,6 +45,7 @@ inline constexpr UiObject kSimpleYNQuestionImage{"simpleYNQuestionImage", "GtkIm
 inline constexpr UiObject kSimpleYNQuestionLabel{"simpleYNQuestionLabel", "GtkLabel"};
 inline constexpr UiObject kMainMenuBar{"mainMenuBar", "GtkMenuBar"};
 inline constexpr UiObject kConfigureSFMDialog{"configureSFMDialog", "GtkDialog"};
+inline constexpr UiObject kConfigureSFMTextView{"configureSFMTextView", "GtkTextView"};
 inline constexpr UiObject kConfigureSFMTextBuffer{"configureSFMTextBuffer", "GtkTextBuffer"};
 inline constexpr UiObject kConfigureSFMRemoveButton{"configureSFMRemoveButton", "GtkRadioButton"};
 inline constexpr UiObject kConfigureSFMKeepButton{"configureSFMKeepButton", "GtkRadioButton"};
@@ -94,6 +95,7 @@ inline constexpr UiObject kLookedUp[] = {
     kSimpleYNQuestionLabel,
     kMainMenuBar,
     kConfigureSFMDialog,
+    kConfigureSFMTextView,
     kConfigureSFMTextBuffer,
     kConfigureSFMRemoveButton,
     kConfigureSFMKeepButton,
