@@ -2,6 +2,8 @@
 #include "app/ui/boravin_window.h"
 
 #include <gtkmm/cssprovider.h>
+#include <gtkmm/filechooserdialog.h>
+#include <gtkmm/main.h>
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
@@ -18,6 +20,7 @@
 #include "app/core/translation.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/ui_objects.h"
+#include "lexicon_import/core/add_lexicon.h"
 
 namespace boravin {
 
@@ -51,6 +54,38 @@ int IntAt(const Gtk::TreeModel::const_iterator& row, int column) {
   return value;
 }
 
+// The status bar context of the loading progress, above the summary until the load ends.
+constexpr const char* kProgressContext = "loading";
+// Enough to draw and to handle the events of a moment, never an endless wait on a busy loop.
+constexpr int kMaxPendingIterations = 200;
+
+void AddFilter(Gtk::FileChooser& chooser, const std::string& name, std::initializer_list<const char*> patterns) {
+  auto filter = Gtk::FileFilter::create();
+  filter->set_name(name);
+  for (const char* pattern : patterns) filter->add_pattern(pattern);
+  chooser.add_filter(filter);
+}
+
+// While files load, the window keeps drawing but takes no command that could change the state
+// under the load (another Add, New, Open); the status bar stays readable.
+class InsensitiveWhileLoading {
+ public:
+  InsensitiveWhileLoading(Gtk::Widget& menuBar, Gtk::Widget& notebook) : menuBar_(menuBar), notebook_(notebook) {
+    menuBar_.set_sensitive(false);
+    notebook_.set_sensitive(false);
+  }
+  ~InsensitiveWhileLoading() {
+    menuBar_.set_sensitive(true);
+    notebook_.set_sensitive(true);
+  }
+  InsensitiveWhileLoading(const InsensitiveWhileLoading&) = delete;
+  InsensitiveWhileLoading& operator=(const InsensitiveWhileLoading&) = delete;
+
+ private:
+  Gtk::Widget& menuBar_;
+  Gtk::Widget& notebook_;
+};
+
 }  // namespace
 
 BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
@@ -58,6 +93,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       renderer_(renderer),
       analysis_(std::make_unique<WordAnalysis>()),
       window_(&builder.Widget<Gtk::Window>(ui::kMainWindow)),
+      mainMenuBar_(builder.Widget<Gtk::MenuBar>(ui::kMainMenuBar)),
       mainNB_(builder.Widget<Gtk::Notebook>(ui::kMainNB)),
       statusbar_(builder.Widget<Gtk::Statusbar>(ui::kStatusbar)),
       affixList_(builder.Widget<Gtk::Label>(ui::kAffixList)),
@@ -87,7 +123,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsTextBuffer_(builder.Object<Gtk::TextBuffer>(ui::kLessonTextsTextBuffer)),
       lessonTextsLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kLessonTextsLetterColumn)),
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
-      lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)) {
+      lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
+      lexiconChoiceDialogs_(*window_) {
   // The sort model is needed only to install the orders.
   auto wordListTreeModelSort = builder.Object<Gtk::TreeModelSort>(ui::kWordListTreeModelSort);
 
@@ -105,6 +142,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
   theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
   theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
+  theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
 
   SetInterfaceFont(kInterfaceFont);
 
@@ -247,9 +285,11 @@ void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageS
 
 void BoravinWindow::UpdateFileList(bool fullPath) {
   fileListStore_->clear();
-  for (const std::string& path : analysis_->fileNames) {
-    (*fileListStore_->append()).set_value(0, Glib::ustring(FileDisplayName(path, fullPath)));
-  }
+  for (const std::string& path : analysis_->fileNames) AppendFileRow(path, fullPath);
+}
+
+void BoravinWindow::AppendFileRow(const std::string& path, bool fullPath) {
+  (*fileListStore_->append()).set_value(0, Glib::ustring(FileDisplayName(path, fullPath)));
 }
 
 void BoravinWindow::ShowSummaryStatusBar() {
@@ -274,6 +314,77 @@ int BoravinWindow::WordListCompareWord(const Gtk::TreeModel::iterator& a, const 
 int BoravinWindow::WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const {
   return CompareFreqRows(IntAt(a, kWordCountColumn), StringAt(a, kWordMarkupColumn), IntAt(b, kWordCountColumn),
                          StringAt(b, kWordMarkupColumn));
+}
+
+void BoravinWindow::AddTexts(MessageSink& messages) {
+  Gtk::FileChooserDialog chooser(*window_, Tr("Choose text(s) to open..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
+  chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
+  chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
+  chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
+  chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+  chooser.set_select_multiple(true);
+  AddFilter(chooser, Tr("Text files"), {"*.txt", "*.sfm"});
+  AddFilter(chooser, Tr("All files"), {"*"});
+  if (chooser.run() != Gtk::RESPONSE_OK) return;
+  const std::vector<std::string> paths = chooser.get_filenames();
+  // Out of the way, so that the progress in the status bar shows; it is destroyed after the load.
+  chooser.hide();
+  LoadTexts(paths, messages);
+}
+
+void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink& messages) {
+  InsensitiveWhileLoading busy(mainMenuBar_, mainNB_);
+  const unsigned progress = statusbar_.get_context_id(kProgressContext);
+  const std::string total = std::to_string(paths.size());
+  bool anyLoaded = false;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    // A message about this file then stands beside its name.
+    statusbar_.push(
+        TrFormat("Reading {} ({} of {})...", {FileDisplayName(paths[i], ShowFullPath()), std::to_string(i + 1), total}),
+        progress);
+    DrawPendingEvents();
+    if (analysis_->AddWordsFromFile(paths[i], *theConfigureSFMDialog_, messages)) {
+      AppendFileRow(paths[i], ShowFullPath());
+      analysis_->dataChanged = true;
+      anyLoaded = true;
+    }
+  }
+  if (anyLoaded) {
+    statusbar_.push(Tr("Updating the word list..."), progress);
+    DrawPendingEvents();
+    UpdateWordList();
+  }
+  statusbar_.remove_all_messages(progress);
+  if (anyLoaded) ShowSummaryStatusBar();
+}
+
+void BoravinWindow::AddLexicon(MessageSink& messages) {
+  Gtk::FileChooserDialog chooser(Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
+  chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
+  chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
+  chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
+  chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+  AddFilter(chooser, Tr("LIFT files"), {"*.lift"});
+  AddFilter(chooser, Tr("SFM files (Toolbox)"), {"*"});
+  if (chooser.run() != Gtk::RESPONSE_OK) return;
+  const std::string path = chooser.get_filename();
+
+  // The chooser stays open behind the questions and messages until the import is over.
+  InsensitiveWhileLoading busy(mainMenuBar_, mainNB_);
+  const unsigned progress = statusbar_.get_context_id(kProgressContext);
+  statusbar_.push(TrFormat("Reading {}...", {FileDisplayName(path, ShowFullPath())}), progress);
+  DrawPendingEvents();
+  const bool added = AddLexiconFromFile(*analysis_, path, lexiconChoiceDialogs_, messages);
+  if (added) {
+    AppendFileRow(path, ShowFullPath());
+    UpdateWordList();
+  }
+  statusbar_.remove_all_messages(progress);
+  if (added) ShowSummaryStatusBar();
+}
+
+void BoravinWindow::DrawPendingEvents() {
+  for (int i = 0; i < kMaxPendingIterations && Gtk::Main::events_pending(); ++i) Gtk::Main::iteration(false);
 }
 
 }  // namespace boravin

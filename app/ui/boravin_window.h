@@ -9,6 +9,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/liststore.h>
+#include <gtkmm/menubar.h>
 #include <gtkmm/notebook.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/searchentry.h>
@@ -22,10 +23,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "app/ui/affixes_dialog.h"
+#include "app/ui/configure_sfm_dialog.h"
 #include "app/ui/gtk_builder.h"
+#include "app/ui/lexicon_choice_dialogs.h"
 #include "app/ui/vernacular_renderer.h"
 #include "app/ui/word_breaks_dialog.h"
 #include "app/ui/word_edit_dialog.h"
@@ -62,6 +67,11 @@ class BoravinWindow {
   // in the word's row.
   void RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageSink& message, SimpleYNQuestion& question);
   WordEditDialog& TheWordEditDialog() { return *theWordEditDialog_; }
+  // Asks for text files and loads them one by one, showing the progress in the status bar; the
+  // failures of a file are told through the messages.
+  void AddTexts(MessageSink& messages);
+  // Asks for one lexicon file and adds its lexemes as one more text.
+  void AddLexicon(MessageSink& messages);
 
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
   // The three options of the Word Discovery page, as their controls stand.
@@ -80,11 +90,18 @@ class BoravinWindow {
   bool suppress_word_discovery_warning = false;
 
  private:
+  // Reads the files in turn; the window keeps drawing between them but takes no other command.
+  void LoadTexts(const std::vector<std::string>& paths, MessageSink& messages);
+  void AppendFileRow(const std::string& path, bool fullPath);
+  // Lets the main loop draw the status bar and handle what is pending before a long step.
+  static void DrawPendingEvents();
+
   GtkBuilder& builder_;
   VernacularRenderer& renderer_;
   std::unique_ptr<WordAnalysis> analysis_;
 
   std::unique_ptr<Gtk::Window> window_;
+  Gtk::MenuBar& mainMenuBar_;
   Gtk::Notebook& mainNB_;
   Gtk::Statusbar& statusbar_;
   Gtk::Label& affixList_;
@@ -124,6 +141,8 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TextTag> newWordTag_;
   // The filter entry's text as the filter compares it, kept so each row is not re-read.
   std::string filterKey_;
+  std::unique_ptr<ConfigureSFMDialog> theConfigureSFMDialog_;
+  LexiconChoiceDialogs lexiconChoiceDialogs_;
 };
 
 }  // namespace boravin

@@ -98,6 +98,8 @@ const std::vector<Handler::Binding>& Handler::Table() {
       {"on_editAffixesButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_editAffixesButton_clicked>))},
       {"on_wordListTreeView_row_activated",
        G_CALLBACK((&RowActivatedSignal<&Handler::on_wordListTreeView_row_activated>))},
+      {"on_addTextsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addTextsButton_clicked>))},
+      {"on_addLexiconButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addLexiconButton_clicked>))},
   };
   return table;
 }
@@ -224,5 +226,8 @@ void Handler::on_editAffixesButton_clicked() {
 void Handler::on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path) {
   Window().RunWordEditDialog(path, message_, question_);
 }
+void Handler::on_addTextsButton_clicked() { Window().AddTexts(message_); }
+
+void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(message_); }
 
 }  // namespace boravin

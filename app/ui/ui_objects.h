@@ -73,6 +73,16 @@ inline constexpr UiObject kWordConcordPostCellRenderer{"wordConcordPostCellRende
 inline constexpr UiObject kWordEditScrolledWindow{"wordEditScrolledWindow", "GtkScrolledWindow"};
 inline constexpr UiObject kWordConcordanceTreeView{"wordConcordanceTreeView", "GtkTreeView"};
 inline constexpr UiObject kWordConcordWordColumn{"wordConcordWordColumn", "GtkTreeViewColumn"};
+inline constexpr UiObject kMainMenuBar{"mainMenuBar", "GtkMenuBar"};
+inline constexpr UiObject kConfigureSFMDialog{"configureSFMDialog", "GtkDialog"};
+inline constexpr UiObject kConfigureSFMTextView{"configureSFMTextView", "GtkTextView"};
+inline constexpr UiObject kConfigureSFMTextBuffer{"configureSFMTextBuffer", "GtkTextBuffer"};
+inline constexpr UiObject kConfigureSFMRemoveButton{"configureSFMRemoveButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMKeepButton{"configureSFMKeepButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMIgnoreButton{"configureSFMIgnoreButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton", "GtkRadioButton"};
+inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
+inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -141,6 +151,16 @@ inline constexpr UiObject kLookedUp[] = {
     kWordEditScrolledWindow,
     kWordConcordanceTreeView,
     kWordConcordWordColumn,
+    kMainMenuBar,
+    kConfigureSFMDialog,
+    kConfigureSFMTextView,
+    kConfigureSFMTextBuffer,
+    kConfigureSFMRemoveButton,
+    kConfigureSFMKeepButton,
+    kConfigureSFMIgnoreButton,
+    kConfigureSFMProcessButton,
+    kConfigureSFMIgnoreEntry,
+    kConfigureSFMProcessEntry,
 };
 
 }  // namespace boravin::ui

@@ -1,0 +1,381 @@
+// Add Texts, the SFM dialog and Add Lexicon in a real window, every dialog answered on screen.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/filechooser.h>
+#include <gtkmm/treeview.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tests/gui_test_support.h"
+#include "app/tests/temporary_folder.h"
+#include "app/ui/boravin.h"
+
+namespace boravin {
+namespace {
+
+using testing::AnswerDialog;
+using testing::Flush;
+
+constexpr const char* kTextsChooser = "Choose text(s) to open...";
+constexpr const char* kLexiconChooser = "Add lexicon file...";
+constexpr const char* kSfmDialog = "SFM Text";
+constexpr const char* kMarkerDialog = "Choose SFM marker";
+constexpr const char* kNoData = "No meaningful lexicon data could be extracted from the file chosen.";
+
+// The first widget of this class below the container, depth first.
+template <class T>
+T* FindChild(Gtk::Widget& widget) {
+  if (auto* found = dynamic_cast<T*>(&widget)) return found;
+  if (auto* container = dynamic_cast<Gtk::Container*>(&widget)) {
+    for (Gtk::Widget* child : container->get_children())
+      if (T* found = FindChild<T>(*child)) return found;
+  }
+  return nullptr;
+}
+
+// What a choice dialog offered, and what it was answered with.
+struct Choice {
+  std::string label;
+  std::vector<std::string> items;
+  int activeAtStart = -1;
+};
+
+class InputCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartToolkitInProgramFolder();
+    program.BuildInterface();
+    program.BuildMainWindow();
+    program.ClearChangeFlags();
+    Flush();
+  }
+
+  template <class T>
+  T* Get(const char* id) {
+    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
+  }
+  WordAnalysis& State() { return program.Window().Analysis(); }
+  std::string StatusText() {
+    GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    std::string text = gtk_label_get_text(GTK_LABEL(children->data));
+    g_list_free(children);
+    return text;
+  }
+  std::vector<std::string> FileRows() {
+    std::vector<std::string> rows;
+    GtkTreeModel* files = GTK_TREE_MODEL(Get<GtkListStore>("fileListStore"));
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(files, &row); more; more = gtk_tree_model_iter_next(files, &row)) {
+      gchar* name = nullptr;
+      gtk_tree_model_get(files, &row, 0, &name, -1);
+      rows.emplace_back(name);
+      g_free(name);
+    }
+    return rows;
+  }
+  int Count(const std::string& word) {
+    const WordRecord* record = State().words.find(word);
+    return record == nullptr ? 0 : record->count;
+  }
+
+  // Selects the files in the chooser once it shows, by path, and accepts. Several files must be the
+  // whole content of their folder: they are selected together, as a user drags over them, since
+  // each single selection would start the selection afresh.
+  void ChooseFiles(const char* title, std::vector<std::filesystem::path> paths) {
+    AnswerDialog(title, [paths](Gtk::Dialog& dialog) {
+      auto& chooser = dynamic_cast<Gtk::FileChooser&>(dialog);
+      if (paths.size() == 1) {
+        chooser.select_filename(paths.front().string());
+      } else {
+        chooser.set_current_folder(paths.front().parent_path().string());
+      }
+      // The chooser reads its folder asynchronously; it accepts once the selection is there.
+      const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+      while (chooser.get_filenames().size() < paths.size() && g_get_monotonic_time() < deadline) {
+        // Selecting all is refused until the folder's file list has its model.
+        auto* files = FindChild<Gtk::TreeView>(dialog);
+        if (paths.size() > 1 && files != nullptr && files->get_model() &&
+            files->get_model()->children().size() >= paths.size())
+          chooser.select_all();
+        if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
+      }
+      dialog.response(Gtk::RESPONSE_OK);
+    });
+  }
+  void Click(const char* buttonId) { gtk_button_clicked(Get<GtkButton>(buttonId)); }
+
+  // Answers the next choice dialog with this title by choosing the item (OK), or cancels (absent);
+  // then arms the answer to the question that follows, if any.
+  void AnswerChoice(const char* title, std::optional<int> item, Choice& seen, std::function<void()> next = {}) {
+    AnswerDialog(title, [item, &seen, next](Gtk::Dialog& dialog) {
+      auto* list = FindChild<Gtk::ComboBoxText>(*dialog.get_content_area());
+      auto* label = FindChild<Gtk::Label>(*dialog.get_content_area());
+      ASSERT_NE(list, nullptr);
+      ASSERT_NE(label, nullptr);
+      seen.label = label->get_text();
+      seen.activeAtStart = list->get_active_row_number();
+      GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(list->gobj()));
+      GtkTreeIter row;
+      for (bool more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row)) {
+        gchar* text = nullptr;
+        gtk_tree_model_get(model, &row, 0, &text, -1);
+        seen.items.emplace_back(text);
+        g_free(text);
+      }
+      if (next) next();
+      if (!item) {
+        dialog.response(Gtk::RESPONSE_CANCEL);
+        return;
+      }
+      list->set_active(*item);
+      dialog.response(Gtk::RESPONSE_OK);
+    });
+  }
+  // Notes the text of the next message with this title and answers it.
+  void AnswerMessage(const char* title, std::string& text) {
+    AnswerDialog(title, [this, &text](Gtk::Dialog& dialog) {
+      text = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel"));
+      dialog.response(Gtk::RESPONSE_OK);
+    });
+  }
+
+  TemporaryFolder folder;
+  Boravin program;
+};
+
+TEST_F(InputCommandsTest, AddTextsLoadsEveryChosenFileAndRefreshesTheListsAndStatus) {
+  const auto first = folder.Write("one.txt", "Ngala ngala tuka\n");
+  const auto second = folder.Write("two.sfm", "NGALA mona\n");
+  std::vector<std::string> filters;
+  bool multiple = false;
+  AnswerDialog(kTextsChooser, [&](Gtk::Dialog& dialog) {
+    auto& chooser = dynamic_cast<Gtk::FileChooser&>(dialog);
+    for (const auto& filter : chooser.list_filters()) filters.push_back(filter->get_name());
+    multiple = chooser.get_select_multiple();
+    EXPECT_EQ(chooser.get_action(), Gtk::FILE_CHOOSER_ACTION_OPEN);
+    EXPECT_EQ(dialog.get_transient_for(), &program.Window().Window());
+    // Not accepted here: the files are chosen by the next answer.
+  });
+  ChooseFiles(kTextsChooser, {first, second});
+  Click("addTextsButton");
+
+  EXPECT_EQ(filters, (std::vector<std::string>{"Text files", "All files"}));
+  EXPECT_TRUE(multiple);
+  ASSERT_EQ(State().fileNames.size(), 2u);
+  EXPECT_EQ(FileRows().size(), 2u);
+  EXPECT_EQ(Count("ngala"), 3);
+  EXPECT_EQ(Count("tuka"), 1);
+  EXPECT_TRUE(State().dataChanged);
+  EXPECT_EQ(StatusText(), "Texts: 2  Unique words: 3");
+  // The window takes commands again once the load is over.
+  EXPECT_TRUE(gtk_widget_is_sensitive(Get<GtkWidget>("mainNB")));
+  EXPECT_TRUE(gtk_widget_is_sensitive(Get<GtkWidget>("mainMenuBar")));
+}
+
+TEST_F(InputCommandsTest, AFileThatCannotBeReadIsReportedAndTheOthersStillLoad) {
+  const auto broken = folder.Write("a-broken.txt", "caf\xE9\n");  // Latin-1, not UTF-8
+  const auto good = folder.Write("b-good.txt", "mona\n");
+  std::string message;
+  std::string statusDuringMessage;
+  bool pageTakesCommands = true;
+  ChooseFiles(kTextsChooser, {broken, good});
+  AnswerDialog("File error", [&](Gtk::Dialog& dialog) {
+    message = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel"));
+    // The status bar names the file the message is about, and the load is still under way.
+    statusDuringMessage = StatusText();
+    pageTakesCommands = gtk_widget_is_sensitive(Get<GtkWidget>("mainNB"));
+    dialog.response(Gtk::RESPONSE_OK);
+  });
+  Click("addTextsButton");
+
+  EXPECT_EQ(message, "Error. File could not be read.");
+  EXPECT_EQ(statusDuringMessage, "Reading a-broken.txt (1 of 2)...");
+  EXPECT_FALSE(pageTakesCommands);
+  EXPECT_EQ(State().fileNames, (std::vector<std::string>{good.string()}));
+  EXPECT_EQ(FileRows(), (std::vector<std::string>{"b-good.txt"}));
+  EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 1");
+}
+
+TEST_F(InputCommandsTest, CancellingEitherChooserChangesNothing) {
+  for (const auto& [button, title] :
+       {std::pair{"addTextsButton", kTextsChooser}, {"addLexiconButton", kLexiconChooser}}) {
+    AnswerDialog(title, [](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CANCEL); });
+    Click(button);
+    EXPECT_EQ(State().GetNumFiles(), 0) << button;
+    EXPECT_TRUE(FileRows().empty()) << button;
+    EXPECT_FALSE(State().dataChanged) << button;
+    EXPECT_EQ(StatusText(), "Texts: 0  Unique words: 0") << button;
+  }
+}
+
+// Five marker lines make an SFM text; "lx" presets keeping only the lx, pdv and xv fields.
+constexpr const char* kDictionaryText =
+    "\\lx tuka\n\\ge bird\n\\lx mona\nlong continuation\n\\xv ngala tuka\n\\ge a bird\n";
+
+TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
+  const auto text = folder.Write("dict.sfm", kDictionaryText);
+  std::string preview;
+  bool remove = false, process = false;
+  std::string processEntry;
+  bool vernacularPreview = false;
+  ChooseFiles(kTextsChooser, {text});
+  AnswerDialog(kSfmDialog, [&](Gtk::Dialog&) {
+    GtkTextBuffer* buffer = Get<GtkTextBuffer>("configureSFMTextBuffer");
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* shown = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+    preview = shown;
+    g_free(shown);
+    remove = gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMRemoveButton"));
+    process = gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMProcessButton"));
+    processEntry = gtk_entry_get_text(Get<GtkEntry>("configureSFMProcessEntry"));
+    vernacularPreview =
+        gtk_style_context_has_class(gtk_widget_get_style_context(Get<GtkWidget>("configureSFMTextView")), "vernacular");
+    // The user keeps only the lx lines, typed with a backslash, and confirms with Enter.
+    gtk_entry_set_text(Get<GtkEntry>("configureSFMProcessEntry"), "\\lx");
+    gtk_widget_grab_focus(Get<GtkWidget>("configureSFMProcessEntry"));
+    gtk_widget_activate(Get<GtkWidget>("configureSFMProcessEntry"));
+  });
+  Click("addTextsButton");
+
+  EXPECT_EQ(preview, "\\lx tuka\n\\ge bird\n\\lx mona\nlong continuation\n\\xv ngala tuka\n\\ge a bird");
+  EXPECT_TRUE(remove);
+  EXPECT_TRUE(process);
+  EXPECT_EQ(processEntry, "lx pdv xv");
+  EXPECT_TRUE(vernacularPreview);
+  ASSERT_EQ(State().fileLines.size(), 1u);
+  EXPECT_EQ(State().fileLines[0], (std::vector<std::string>{"tuka", "mona long continuation"}));
+  EXPECT_TRUE(State().sfmProcessSFMs);
+  EXPECT_EQ(State().sfmOnlyLines, "lx");
+  EXPECT_EQ(State().sfmIgnoreLines, "");
+}
+
+TEST_F(InputCommandsTest, ClosingTheSfmDialogLoadsWithWhatItShowsAndTheControlsCarryOver) {
+  // No preset marker: the controls keep their state from one file to the next.
+  const auto first = folder.Write("a.sfm", "\\v 1 tuka\n\\v 2 mona\n\\s title\n\\v 3 ngala\n\\v 4 bele\n");
+  const auto second = folder.Write("b.sfm", "\\v 5 kolo\n\\v 6 sapa\n\\s head\n\\v 7 wini\n\\v 8 dulo\n");
+  ChooseFiles(kTextsChooser, {first, second});
+  AnswerDialog(kSfmDialog, [&](Gtk::Dialog& dialog) {
+    gtk_entry_set_text(Get<GtkEntry>("configureSFMIgnoreEntry"), "s");
+    // Closed with the window's close button, which is no Cancel of the load. The second file's
+    // dialog is answered once this one is gone.
+    AnswerDialog(kSfmDialog, [this](Gtk::Dialog& next) {
+      EXPECT_STREQ(gtk_entry_get_text(Get<GtkEntry>("configureSFMIgnoreEntry")), "s");
+      EXPECT_TRUE(gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMIgnoreButton")));
+      gtk_toggle_button_set_active(Get<GtkToggleButton>("configureSFMKeepButton"), TRUE);
+      next.response(Gtk::RESPONSE_DELETE_EVENT);
+    });
+    dialog.response(Gtk::RESPONSE_DELETE_EVENT);
+  });
+  Click("addTextsButton");
+
+  ASSERT_EQ(State().fileLines.size(), 2u);
+  EXPECT_EQ(State().fileLines[0], (std::vector<std::string>{"1 tuka", "2 mona", "3 ngala", "4 bele"}));
+  // Markers left in: the lines stay whole.
+  EXPECT_EQ(State().fileLines[1].front(), "\\v 5 kolo");
+  EXPECT_EQ(State().sfmIgnoreLines, "s");
+  EXPECT_FALSE(State().sfmProcessSFMs);
+}
+
+// Two writing systems, the second one holding the lexemes the user wants.
+constexpr const char* kTwoSystemsLift =
+    "<lift><entry><lexical-unit><form lang='xb'><text>Bee</text></form><form lang='xa'><text>Ant</text></form>"
+    "</lexical-unit><sense><grammatical-info value='n'/></sense></entry></lift>";
+
+TEST_F(InputCommandsTest, LiftWithSeveralWritingSystemsAsksWhichOne) {
+  const auto lift = folder.Write("words.LIFT", kTwoSystemsLift);
+  Choice seen;
+  ChooseFiles(kLexiconChooser, {lift});
+  AnswerChoice("Choose writing system", 1, seen);
+  Click("addLexiconButton");
+
+  EXPECT_EQ(seen.label, "Select the writing system to use:");
+  EXPECT_EQ(seen.items, (std::vector<std::string>{"xa", "xb"}));
+  EXPECT_EQ(seen.activeAtStart, 0);
+  EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"Bee"}}));
+  EXPECT_EQ(Count("bee"), 1);
+  EXPECT_EQ(FileRows(), (std::vector<std::string>{"words.LIFT"}));
+  EXPECT_TRUE(State().dataChanged);
+  EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 1");
+}
+
+TEST_F(InputCommandsTest, CancellingTheWritingSystemEndsWithTheNoDataMessage) {
+  const auto lift = folder.Write("words.lift", kTwoSystemsLift);
+  Choice seen;
+  std::string message;
+  std::vector<std::string> filters;
+  AnswerDialog(kLexiconChooser, [&](Gtk::Dialog& dialog) {
+    for (const auto& filter : dynamic_cast<Gtk::FileChooser&>(dialog).list_filters())
+      filters.push_back(filter->get_name());
+  });
+  ChooseFiles(kLexiconChooser, {lift});
+  AnswerChoice("Choose writing system", std::nullopt, seen);
+  AnswerMessage("No lexicon data loaded", message);
+  Click("addLexiconButton");
+
+  ASSERT_EQ(filters.size(), 2u);
+  EXPECT_EQ(filters[0], "LIFT files");
+  EXPECT_EQ(message, kNoData);
+  EXPECT_EQ(State().GetNumFiles(), 0);
+  EXPECT_TRUE(FileRows().empty());
+  EXPECT_FALSE(State().dataChanged);
+}
+
+// Two lexeme markers and two part-of-speech markers: both questions are asked.
+constexpr const char* kTwoMarkerDictionary =
+    "\\lx tuka\n\\lx_xyz Tukax\n\\ps n\n\\psx nn\n\n\\lx mona\n\\lx_xyz monax\n\\ps v\n";
+
+TEST_F(InputCommandsTest, SfmDictionaryAsksForBothMarkersAndCancellingThePartOfSpeechKeepsTheLexemes) {
+  const auto dictionary = folder.Write("dict.db", kTwoMarkerDictionary);
+  Choice lexeme, pos;
+  ChooseFiles(kLexiconChooser, {dictionary});
+  // Both questions have the same title: the second is answered once the first has gone.
+  AnswerChoice(kMarkerDialog, 1, lexeme, [&] { AnswerChoice(kMarkerDialog, std::nullopt, pos); });
+  Click("addLexiconButton");
+
+  EXPECT_EQ(lexeme.label, "Select the lexeme marker to use:");
+  EXPECT_EQ(lexeme.items, (std::vector<std::string>{"\\lx", "\\lx_xyz"}));
+  EXPECT_EQ(pos.label, "Select the part of speech marker to use:");
+  EXPECT_EQ(pos.items, (std::vector<std::string>{"\\ps", "\\psx"}));
+  EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"Tukax", "monax"}}));
+  EXPECT_EQ(Count("tukax"), 1);
+  EXPECT_TRUE(State().pos_tags.empty());
+  EXPECT_EQ(FileRows(), (std::vector<std::string>{"dict.db"}));
+  EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 2");
+}
+
+TEST_F(InputCommandsTest, ChoosingThePartOfSpeechMarkerKeepsItsValues) {
+  const auto dictionary = folder.Write("dict.db", kTwoMarkerDictionary);
+  Choice lexeme, pos;
+  ChooseFiles(kLexiconChooser, {dictionary});
+  AnswerChoice(kMarkerDialog, 0, lexeme, [&] { AnswerChoice(kMarkerDialog, 0, pos); });
+  Click("addLexiconButton");
+
+  EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"tuka", "mona"}}));
+  EXPECT_EQ(State().pos_tags, (std::set<std::string>{"n", "v"}));
+}
+
+TEST_F(InputCommandsTest, CancellingTheLexemeMarkerEndsWithTheNoDataMessage) {
+  const auto dictionary = folder.Write("dict.db", kTwoMarkerDictionary);
+  Choice lexeme;
+  std::string message;
+  ChooseFiles(kLexiconChooser, {dictionary});
+  AnswerChoice(kMarkerDialog, std::nullopt, lexeme);
+  AnswerMessage("No lexicon data loaded", message);
+  Click("addLexiconButton");
+
+  EXPECT_EQ(message, kNoData);
+  EXPECT_EQ(State().GetNumFiles(), 0);
+  EXPECT_FALSE(State().dataChanged);
+}
+
+}  // namespace
+}  // namespace boravin

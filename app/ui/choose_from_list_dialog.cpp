@@ -1,0 +1,36 @@
+// Builds, runs and destroys the drop-down choice dialog.
+#include "app/ui/choose_from_list_dialog.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/dialog.h>
+#include <gtkmm/label.h>
+
+#include "app/core/translation.h"
+
+namespace boravin {
+
+std::optional<size_t> ChooseFromListDialog::Run(Gtk::Window& parent) const {
+  Gtk::Dialog dialog(title_, parent, true);
+  dialog.add_button(Tr("_OK"), Gtk::RESPONSE_OK);
+  dialog.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
+
+  Gtk::Box box(Gtk::ORIENTATION_VERTICAL, 10);
+  box.set_border_width(15);
+  Gtk::Label label(label_);
+  label.set_halign(Gtk::ALIGN_START);
+  Gtk::ComboBoxText list;
+  for (const std::string& item : items_) list.append(item);
+  if (!items_.empty()) list.set_active(0);
+  box.pack_start(label, Gtk::PACK_SHRINK);
+  box.pack_start(list, Gtk::PACK_SHRINK);
+  dialog.get_content_area()->pack_start(box);
+  dialog.show_all();
+
+  const int response = dialog.run();
+  const int chosen = list.get_active_row_number();
+  if (response != Gtk::RESPONSE_OK || chosen < 0) return std::nullopt;
+  return static_cast<size_t>(chosen);
+}
+
+}  // namespace boravin
