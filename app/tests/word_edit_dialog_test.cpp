@@ -1,6 +1,6 @@
 // The word edit in a real window: a double-click on a word opens its dialog with the concordance,
 // refused divisions bring the dialog back, and an exclusion or a division is stored and shown.
-#include "app/ui/word_edit_dialog.h"
+#include "analysis/ui/word_edit_dialog.h"
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>

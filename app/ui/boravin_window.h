@@ -27,13 +27,13 @@
 
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
-#include "app/ui/affixes_dialog.h"
-#include "app/ui/configure_sfm_dialog.h"
+#include "analysis/ui/affixes_dialog.h"
+#include "analysis/ui/configure_sfm_dialog.h"
 #include "app/ui/gtk_builder.h"
-#include "app/ui/lexicon_choice_dialogs.h"
+#include "analysis/ui/lexicon_choice_dialogs.h"
 #include "app/ui/vernacular_renderer.h"
-#include "app/ui/word_breaks_dialog.h"
-#include "app/ui/word_edit_dialog.h"
+#include "analysis/ui/word_breaks_dialog.h"
+#include "analysis/ui/word_edit_dialog.h"
 
 namespace boravin {
 

@@ -16,14 +16,14 @@
 #include "app/core/translation.h"
 #include "app/core/platform_environment.h"
 #include "app/core/translation_set.h"
-#include "app/ui/affixes_dialog.h"
+#include "analysis/ui/affixes_dialog.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/logger.h"
 #include "app/ui/simple_message.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/vernacular_renderer.h"
-#include "app/ui/word_breaks_dialog.h"
+#include "analysis/ui/word_breaks_dialog.h"
 
 namespace boravin {
 

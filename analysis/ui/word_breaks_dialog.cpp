@@ -1,5 +1,5 @@
 // Filling, editing and reading back the two lists of the word-breaking characters dialog.
-#include "app/ui/word_breaks_dialog.h"
+#include "analysis/ui/word_breaks_dialog.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The SFM dialog between the SFM check's presets and its reading of the answer.
-#include "app/ui/configure_sfm_dialog.h"
+#include "analysis/ui/configure_sfm_dialog.h"
 
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/textview.h>

@@ -1,5 +1,5 @@
 // Fills and runs the word edit dialog, and keeps its division field in step with the exclusion box.
-#include "app/ui/word_edit_dialog.h"
+#include "analysis/ui/word_edit_dialog.h"
 
 #include <gdk/gdkkeysyms.h>
 

@@ -1,8 +1,8 @@
 // The writing-system and marker questions of Add Lexicon, each a drop-down choice dialog.
-#include "app/ui/lexicon_choice_dialogs.h"
+#include "analysis/ui/lexicon_choice_dialogs.h"
 
 #include "app/core/translation.h"
-#include "app/ui/choose_from_list_dialog.h"
+#include "analysis/ui/choose_from_list_dialog.h"
 
 namespace boravin {
 

@@ -1,5 +1,5 @@
 // Running the affix dialog and its loop until the typed list is accepted or cancelled.
-#include "app/ui/affixes_dialog.h"
+#include "analysis/ui/affixes_dialog.h"
 
 #include <gtkmm/stylecontext.h>
 
