@@ -1,11 +1,23 @@
 // The filter, orders, display names and summary of the Word Discovery page.
 #include "analysis/core/word_list_rows.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "analysis/core/markup.h"
 #include "analysis/core/unicode_text.h"
 #include "app/core/translation.h"
 
 namespace boravin {
+
+std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>& words) {
+  std::vector<size_t> order(words.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&words](size_t a, size_t b) {
+    return words.at_index(a).second.count > words.at_index(b).second.count;
+  });
+  return order;
+}
 
 std::string WordFilterKey(std::string_view typed) { return ToLowerFull(typed); }
 

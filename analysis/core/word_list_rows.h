@@ -2,10 +2,19 @@
 // list's display name and the status bar summary.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "analysis/core/ordered_map.h"
+#include "analysis/core/word_record.h"
 
 namespace boravin {
+
+// The order of the word list store's rows, as positions in words: highest count first, equal counts
+// in their order of discovery (the stable order a sort of the store by count gives them).
+std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>& words);
 
 // The filter text as the filter compares it: lower-cased, neither stripped nor normalised.
 std::string WordFilterKey(std::string_view typed);

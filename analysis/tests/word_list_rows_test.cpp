@@ -39,6 +39,14 @@ TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {
   EXPECT_EQ(CompareWordRows("<b>a</b>", "<b>a</b>"), 1);
 }
 
+TEST(WordListStoreOrder, HighestCountFirstAndEqualCountsInOrderOfDiscovery) {
+  OrderedMap<std::string, WordRecord> words;
+  const int counts[] = {2, 2, 5, 2, 1, 3, 1, 2};
+  for (int i = 0; i < 8; ++i) words["w" + std::to_string(i)].count = counts[i];
+  EXPECT_EQ(WordListStoreOrder(words), (std::vector<size_t>{2, 5, 0, 1, 3, 7, 4, 6}));
+  EXPECT_TRUE(WordListStoreOrder({}).empty());
+}
+
 TEST(FileDisplayName, CutsAtTheLastDirectorySeparator) {
   EXPECT_EQ(FileDisplayName("/home/ana/texts/stories.txt", false), "stories.txt");
   EXPECT_EQ(FileDisplayName("/home/ana/texts/stories.txt", true), "/home/ana/texts/stories.txt");

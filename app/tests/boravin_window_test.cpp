@@ -54,10 +54,15 @@ class BoravinWindowTest : public ::testing::Test {
     record.markupForm = markup.empty() ? BoldMarkup(word) : markup;
     program.Window().Analysis().words.insert_or_assign(word, record);
   }
+  GtkTreeModel* ViewModel() { return gtk_tree_view_get_model(Get<GtkTreeView>("wordListTreeView")); }
   // The visible texts of the word list as the view shows them, sorted by a header's sort id.
   std::vector<std::string> ShownWords(int sortId, GtkSortType direction) {
-    GtkTreeModel* sorted = GTK_TREE_MODEL(Get<GtkTreeModelSort>("wordListTreeModelSort"));
-    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sorted), sortId, direction);
+    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(ViewModel()), sortId, direction);
+    return ShownWords();
+  }
+  // The visible texts in the order the view shows them now.
+  std::vector<std::string> ShownWords() {
+    GtkTreeModel* sorted = ViewModel();
     std::vector<std::string> words;
     GtkTreeIter row;
     for (bool more = gtk_tree_model_get_iter_first(sorted, &row); more; more = gtk_tree_model_iter_next(sorted, &row)) {

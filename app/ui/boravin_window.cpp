@@ -22,9 +22,9 @@ constexpr const char* kFilterActiveCss =
     ".button-filter-active { background-image: none; background-color: yellow; color: black; "
     "border-radius: 4px; border: 1px solid #888; }";
 
-constexpr int kWordMarkupColumn = 0;
-constexpr int kWordCountColumn = 1;
-constexpr int kWordColumn = 2;
+constexpr int kWordMarkupColumn = WordListModels::kMarkupColumn;
+constexpr int kWordCountColumn = WordListModels::kCountColumn;
+constexpr int kWordColumn = WordListModels::kWordColumn;
 
 #ifdef _WIN32
 constexpr const char* kInterfaceFont = "Segoe UI 12";
@@ -32,15 +32,17 @@ constexpr const char* kInterfaceFont = "Segoe UI 12";
 constexpr const char* kInterfaceFont = "Ubuntu 12";
 #endif
 
-std::string StringAt(const Gtk::TreeModel::const_iterator& row, int column) {
-  Glib::ustring value;
-  row->get_value(column, value);
-  return value.raw();
+std::string StringAt(GtkTreeModel* model, GtkTreeIter* row, int column) {
+  gchar* value = nullptr;
+  gtk_tree_model_get(model, row, column, &value, -1);
+  std::string text = value == nullptr ? std::string() : std::string(value);
+  g_free(value);
+  return text;
 }
 
-int IntAt(const Gtk::TreeModel::const_iterator& row, int column) {
-  int value = 0;
-  row->get_value(column, value);
+int IntAt(GtkTreeModel* model, GtkTreeIter* row, int column) {
+  gint value = 0;
+  gtk_tree_model_get(model, row, column, &value, -1);
   return value;
 }
 
@@ -59,10 +61,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       showFullPathCheckButton_(builder.Widget<Gtk::CheckButton>(ui::kShowFullPathCheckButton)),
       fileListStore_(builder.Object<Gtk::ListStore>(ui::kFileListStore)),
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
-      wordListStore_(builder.Object<Gtk::ListStore>(ui::kWordListStore)),
       wordListTreeView_(builder.Widget<Gtk::TreeView>(ui::kWordListTreeView)),
       wordListWordCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordListWordCellRenderer)),
-      wordListTreeModelFilter_(builder.Object<Gtk::TreeModelFilter>(ui::kWordListTreeModelFilter)),
       teachingOrderListStore_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
       teachingOrderTreeView_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       teachingOrderLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
@@ -79,10 +79,12 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsTextBuffer_(builder.Object<Gtk::TextBuffer>(ui::kLessonTextsTextBuffer)),
       lessonTextsLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kLessonTextsLetterColumn)),
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
-      lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)) {
-  // The sort model is needed only to install the orders.
-  auto wordListTreeModelSort = builder.Object<Gtk::TreeModelSort>(ui::kWordListTreeModelSort);
-
+      lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
+      wordListModels_(
+          wordListTreeView_,
+          [this](GtkTreeModel* model, GtkTreeIter* row) { return VisibleItem(model, row); },
+          [this](GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) { return WordListCompareWord(model, a, b); },
+          [this](GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) { return WordListCompareFreq(model, a, b); }) {
   // The examples column shows column 2 as markup, whatever the UI definition maps there.
   teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
   teachingOrderExamplesColumn_->add_attribute(*teachingOrderExamplesCellRenderer_.get(), "markup", 2);
@@ -92,6 +94,13 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   }
   teachingOrderTreeView_.set_fixed_height_mode(true);
+  // The same for the word list: otherwise the view measures each of tens of thousands of rows after
+  // every fill and every filter keystroke. The count column keeps the width its minimum gave it.
+  for (Gtk::TreeViewColumn* column : wordListTreeView_.get_columns()) {
+    column->set_fixed_width(column->get_min_width());
+    column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+  }
+  wordListTreeView_.set_fixed_height_mode(true);
 
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
 
@@ -114,9 +123,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
 
   window_->show_all();
 
-  wordListTreeModelFilter_->set_visible_func(sigc::mem_fun(*this, &BoravinWindow::VisibleItem));
-  wordListTreeModelSort->set_sort_func(0, sigc::mem_fun(*this, &BoravinWindow::WordListCompareWord));
-  wordListTreeModelSort->set_sort_func(1, sigc::mem_fun(*this, &BoravinWindow::WordListCompareFreq));
+  // The word list's filter and sort models got VisibleItem and the two orders when they were made,
+  // before the first fill.
 
   // The selection handlers of the Teaching Order and Lesson Texts lists are connected here once
   // those pages are built.
@@ -147,8 +155,10 @@ void BoravinWindow::ApplyNewFont() {
     cell->property_font_desc() = renderer_.VernFontDesc();
   }
   // Turning the mode off and on makes the view measure its one row height with the new font.
-  teachingOrderTreeView_.set_fixed_height_mode(false);
-  teachingOrderTreeView_.set_fixed_height_mode(true);
+  for (Gtk::TreeView* view : {&wordListTreeView_, &teachingOrderTreeView_}) {
+    view->set_fixed_height_mode(false);
+    view->set_fixed_height_mode(true);
+  }
   for (Gtk::TreeView* view : {&wordListTreeView_, &teachingOrderTreeView_, &lessonTextsTreeView_}) {
     if (Gtk::TreeViewColumn* first = view->get_column(0)) first->queue_resize();
   }
@@ -167,20 +177,18 @@ void BoravinWindow::UpdateAffixList() {
 }
 
 void BoravinWindow::UpdateWordList() {
-  // Filled with the view detached and the store unsorted, then sorted once, so that neither the
-  // view nor the store's order follows every single row.
-  Glib::RefPtr<Gtk::TreeModel> viewModel = wordListTreeView_.get_model();
-  wordListTreeView_.unset_model();
-  wordListStore_->set_sort_column(GTK_TREE_SORTABLE_UNSORTED_SORT_COLUMN_ID, Gtk::SORT_DESCENDING);
-  wordListStore_->clear();
-  GtkListStore* store = wordListStore_->gobj();
-  for (const auto& [word, record] : analysis_->words) {
+  // Filled with the filter, sort and view detached, and in the store's final order (sorting the
+  // store itself would cost more than everything else together), so that nothing follows each row.
+  wordListModels_.Detach();
+  WordListStore()->clear();
+  GtkListStore* store = WordListStore()->gobj();
+  for (const size_t index : WordListStoreOrder(analysis_->words)) {
+    const auto& [word, record] = analysis_->words.at_index(index);
     const std::string markup = std::string(kListMarkupPrefix) + record.markupForm;
     gtk_list_store_insert_with_values(store, nullptr, -1, kWordMarkupColumn, markup.c_str(), kWordCountColumn,
                                       record.count, kWordColumn, word.c_str(), -1);
   }
-  wordListStore_->set_sort_column(kWordCountColumn, Gtk::SORT_DESCENDING);
-  wordListTreeView_.set_model(viewModel);
+  wordListModels_.Attach();
 }
 
 void BoravinWindow::UpdateFileList(bool fullPath) {
@@ -191,27 +199,29 @@ void BoravinWindow::UpdateFileList(bool fullPath) {
 }
 
 void BoravinWindow::ShowSummaryStatusBar() {
-  const int shown = wordListTreeModelFilter_->children().size();
+  const int shown = static_cast<int>(WordListFilter()->children().size());
   statusbar_.push(SummaryStatusText(analysis_->GetNumFiles(), analysis_->GetNumWords(), shown), 0);
 }
 
 void BoravinWindow::RefilterWordList() {
   filterKey_ = WordFilterKey(filterTextEntry_.get_text().raw());
-  wordListTreeModelFilter_->refilter();
+  wordListModels_.Refilter();
   ShowSummaryStatusBar();
 }
 
-bool BoravinWindow::VisibleItem(const Gtk::TreeModel::const_iterator& row) const {
-  return WordRowVisible(filterKey_, StringAt(row, kWordMarkupColumn));
+bool BoravinWindow::VisibleItem(GtkTreeModel* model, GtkTreeIter* row) const {
+  // An empty filter shows every row without reading it.
+  if (filterKey_.empty()) return true;
+  return WordRowVisible(filterKey_, StringAt(model, row, kWordMarkupColumn));
 }
 
-int BoravinWindow::WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const {
-  return CompareWordRows(StringAt(a, kWordMarkupColumn), StringAt(b, kWordMarkupColumn));
+int BoravinWindow::WordListCompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const {
+  return CompareWordRows(StringAt(model, a, kWordMarkupColumn), StringAt(model, b, kWordMarkupColumn));
 }
 
-int BoravinWindow::WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const {
-  return CompareFreqRows(IntAt(a, kWordCountColumn), StringAt(a, kWordMarkupColumn), IntAt(b, kWordCountColumn),
-                         StringAt(b, kWordMarkupColumn));
+int BoravinWindow::WordListCompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const {
+  return CompareFreqRows(IntAt(model, a, kWordCountColumn), StringAt(model, a, kWordMarkupColumn),
+                         IntAt(model, b, kWordCountColumn), StringAt(model, b, kWordMarkupColumn));
 }
 
 }  // namespace boravin

@@ -26,6 +26,7 @@
 #include "analysis/core/word_analysis.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/vernacular_renderer.h"
+#include "app/ui/word_list_models.h"
 
 namespace boravin {
 
@@ -47,9 +48,20 @@ class BoravinWindow {
   // The word filter changed: show the matching rows and the new summary.
   void RefilterWordList();
 
-  bool VisibleItem(const Gtk::TreeModel::const_iterator& row) const;
-  int WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
-  int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
+  // The word filter's visible function, and the two orders of the column headers; the model is the
+  // one the function is given (the store for the filter, the filter model for the orders).
+  bool VisibleItem(GtkTreeModel* model, GtkTreeIter* row) const;
+  int WordListCompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const;
+  int WordListCompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const;
+  // The word list's models: the store lives as long as the window; the filter and sort models the
+  // view shows are made anew by each fill and each refilter.
+  const Glib::RefPtr<Gtk::ListStore>& WordListStore() const { return wordListModels_.Store(); }
+  const Glib::RefPtr<Gtk::TreeModelFilter>& WordListFilter() const { return wordListModels_.Filter(); }
+  const Glib::RefPtr<Gtk::TreeModelSort>& WordListSort() const { return wordListModels_.Sort(); }
+  // The row of wordListStore that a path of wordListTreeView stands for; false when there is none.
+  Gtk::TreeModel::iterator WordListStoreRow(const Gtk::TreeModel::Path& viewPath) const {
+    return wordListModels_.StoreRow(viewPath);
+  }
 
   bool ShowFullPath() const { return showFullPathCheckButton_.get_active(); }
   bool IsRTL() const { return isRTL_; }
@@ -70,10 +82,8 @@ class BoravinWindow {
   Gtk::CheckButton& showFullPathCheckButton_;
   Glib::RefPtr<Gtk::ListStore> fileListStore_;
   Gtk::Entry& filterTextEntry_;
-  Glib::RefPtr<Gtk::ListStore> wordListStore_;
   Gtk::TreeView& wordListTreeView_;
   Glib::RefPtr<Gtk::CellRendererText> wordListWordCellRenderer_;
-  Glib::RefPtr<Gtk::TreeModelFilter> wordListTreeModelFilter_;
   Glib::RefPtr<Gtk::ListStore> teachingOrderListStore_;
   Gtk::TreeView& teachingOrderTreeView_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
@@ -97,6 +107,8 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TextTag> newWordTag_;
   // The filter entry's text as the filter compares it, kept so each row is not re-read.
   std::string filterKey_;
+  // Last, since making its models already asks VisibleItem about every row.
+  WordListModels wordListModels_;
 };
 
 }  // namespace boravin
