@@ -19,21 +19,26 @@ std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>
   return order;
 }
 
+WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count) {
+  WordRowKey key{VisibleText(rowMarkup), {}, count};
+  key.filterText = ToLowerFull(key.visibleText);
+  return key;
+}
+
 std::string WordFilterKey(std::string_view typed) { return ToLowerFull(typed); }
 
-bool WordRowVisible(std::string_view filterKey, std::string_view rowMarkup) {
-  if (filterKey.empty()) return true;
-  return ToLowerFull(VisibleText(rowMarkup)).find(filterKey) != std::string::npos;
+bool WordRowVisible(std::string_view filterKey, const WordRowKey& row) {
+  return filterKey.empty() || row.filterText.find(filterKey) != std::string::npos;
 }
 
-int CompareWordRows(std::string_view markupA, std::string_view markupB) {
+int CompareWordRows(const WordRowKey& a, const WordRowKey& b) {
   // UTF-8 byte order is code-point order.
-  return VisibleText(markupA) < VisibleText(markupB) ? -1 : 1;
+  return a.visibleText < b.visibleText ? -1 : 1;
 }
 
-int CompareFreqRows(int countA, std::string_view markupA, int countB, std::string_view markupB) {
-  if (countA != countB) return countA < countB ? -1 : 1;
-  return VisibleText(markupA) < VisibleText(markupB) ? 1 : -1;
+int CompareFreqRows(const WordRowKey& a, const WordRowKey& b) {
+  if (a.count != b.count) return a.count < b.count ? -1 : 1;
+  return a.visibleText < b.visibleText ? 1 : -1;
 }
 
 std::string FileDisplayName(std::string_view path, bool fullPath) {

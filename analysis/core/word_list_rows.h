@@ -16,16 +16,24 @@ namespace boravin {
 // in their order of discovery (the stable order a sort of the store by count gives them).
 std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>& words);
 
+// What the filter and the two orders read of a word row, worked out once from the row's values.
+struct WordRowKey {
+  std::string visibleText;  // the row's markup with the tags removed and the escapes undone
+  std::string filterText;   // the visible text lower-cased, as the filter compares it
+  int count = 0;
+};
+WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count);
+
 // The filter text as the filter compares it: lower-cased, neither stripped nor normalised.
 std::string WordFilterKey(std::string_view typed);
-// Whether a word row (its column-0 markup) shows under a filter key; an empty key shows every row.
-bool WordRowVisible(std::string_view filterKey, std::string_view rowMarkup);
+// Whether a word row shows under a filter key; an empty key shows every row.
+bool WordRowVisible(std::string_view filterKey, const WordRowKey& row);
 
 // -1 when row a goes first: visible texts in code-point order, equal texts counting as "after".
-int CompareWordRows(std::string_view markupA, std::string_view markupB);
+int CompareWordRows(const WordRowKey& a, const WordRowKey& b);
 // -1 when row a goes first: smaller count first; for equal counts the larger visible text first,
 // so that a descending sort lists equal counts in ascending text order.
-int CompareFreqRows(int countA, std::string_view markupA, int countB, std::string_view markupB);
+int CompareFreqRows(const WordRowKey& a, const WordRowKey& b);
 
 // The file list's text for a path: the whole path, or what follows the last directory separator.
 std::string FileDisplayName(std::string_view path, bool fullPath);

@@ -24,19 +24,27 @@ TEST(WordRowFilter, MatchesTheVisibleTextLowerCased) {
       {" ka", kPrefixedRoot, false},              // nor stripping
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), c.markup), c.shown) << c.typed << " in " << c.markup;
+    EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), MakeWordRowKey(c.markup, 1)), c.shown)
+        << c.typed << " in " << c.markup;
   }
 }
 
 TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {
-  EXPECT_EQ(CompareFreqRows(1, "<b>b</b>", 2, "<b>a</b>"), -1);
-  EXPECT_EQ(CompareFreqRows(3, "<b>a</b>", 2, "<b>b</b>"), 1);
+  auto freq = [](int countA, const char* markupA, int countB, const char* markupB) {
+    return CompareFreqRows(MakeWordRowKey(markupA, countA), MakeWordRowKey(markupB, countB));
+  };
+  auto word = [](const char* markupA, const char* markupB) {
+    return CompareWordRows(MakeWordRowKey(markupA, 1), MakeWordRowKey(markupB, 1));
+  };
+  EXPECT_EQ(freq(1, "<b>b</b>", 2, "<b>a</b>"), -1);
+  EXPECT_EQ(freq(3, "<b>a</b>", 2, "<b>b</b>"), 1);
   // Equal counts: the smaller text goes after, so a descending sort lists it first.
-  EXPECT_EQ(CompareFreqRows(2, "<b>a</b>", 2, "<b>b</b>"), 1);
-  EXPECT_EQ(CompareFreqRows(2, "<b>b</b>", 2, "<b>a</b>"), -1);
-  EXPECT_EQ(CompareWordRows("<b>z</b>", "<span foreground=\"gray\">a</span><b>zz</b>"), 1);
-  EXPECT_EQ(CompareWordRows("<b>Z</b>", "<b>a</b>"), -1);  // code points, no collation
-  EXPECT_EQ(CompareWordRows("<b>a</b>", "<b>a</b>"), 1);
+  EXPECT_EQ(freq(2, "<b>a</b>", 2, "<b>b</b>"), 1);
+  EXPECT_EQ(freq(2, "<b>b</b>", 2, "<b>a</b>"), -1);
+  EXPECT_EQ(word("<b>z</b>", "<span foreground=\"gray\">a</span><b>zz</b>"), 1);
+  EXPECT_EQ(word("<b>Z</b>", "<b>a</b>"), -1);  // code points, no collation
+  EXPECT_EQ(word("<b>a</b>", "<b>a</b>"), 1);
+  EXPECT_EQ(word("<b>a&gt;</b>", "<b>a=</b>"), 1);  // ">" follows "=" once unescaped
 }
 
 TEST(WordListStoreOrder, HighestCountFirstAndEqualCountsInOrderOfDiscovery) {

@@ -22,29 +22,12 @@ constexpr const char* kFilterActiveCss =
     ".button-filter-active { background-image: none; background-color: yellow; color: black; "
     "border-radius: 4px; border: 1px solid #888; }";
 
-constexpr int kWordMarkupColumn = WordListModels::kMarkupColumn;
-constexpr int kWordCountColumn = WordListModels::kCountColumn;
-constexpr int kWordColumn = WordListModels::kWordColumn;
 
 #ifdef _WIN32
 constexpr const char* kInterfaceFont = "Segoe UI 12";
 #else
 constexpr const char* kInterfaceFont = "Ubuntu 12";
 #endif
-
-std::string StringAt(GtkTreeModel* model, GtkTreeIter* row, int column) {
-  gchar* value = nullptr;
-  gtk_tree_model_get(model, row, column, &value, -1);
-  std::string text = value == nullptr ? std::string() : std::string(value);
-  g_free(value);
-  return text;
-}
-
-int IntAt(GtkTreeModel* model, GtkTreeIter* row, int column) {
-  gint value = 0;
-  gtk_tree_model_get(model, row, column, &value, -1);
-  return value;
-}
 
 }  // namespace
 
@@ -180,13 +163,10 @@ void BoravinWindow::UpdateWordList() {
   // Filled with the filter, sort and view detached, and in the store's final order (sorting the
   // store itself would cost more than everything else together), so that nothing follows each row.
   wordListModels_.Detach();
-  WordListStore()->clear();
-  GtkListStore* store = WordListStore()->gobj();
+  wordListModels_.ClearRows();
   for (const size_t index : WordListStoreOrder(analysis_->words)) {
     const auto& [word, record] = analysis_->words.at_index(index);
-    const std::string markup = std::string(kListMarkupPrefix) + record.markupForm;
-    gtk_list_store_insert_with_values(store, nullptr, -1, kWordMarkupColumn, markup.c_str(), kWordCountColumn,
-                                      record.count, kWordColumn, word.c_str(), -1);
+    wordListModels_.AppendRow(std::string(kListMarkupPrefix) + record.markupForm, record.count, word);
   }
   wordListModels_.Attach();
 }
@@ -211,17 +191,15 @@ void BoravinWindow::RefilterWordList() {
 
 bool BoravinWindow::VisibleItem(GtkTreeModel* model, GtkTreeIter* row) const {
   // An empty filter shows every row without reading it.
-  if (filterKey_.empty()) return true;
-  return WordRowVisible(filterKey_, StringAt(model, row, kWordMarkupColumn));
+  return filterKey_.empty() || WordRowVisible(filterKey_, wordListModels_.Key(model, row));
 }
 
 int BoravinWindow::WordListCompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const {
-  return CompareWordRows(StringAt(model, a, kWordMarkupColumn), StringAt(model, b, kWordMarkupColumn));
+  return CompareWordRows(wordListModels_.Key(model, a), wordListModels_.Key(model, b));
 }
 
 int BoravinWindow::WordListCompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const {
-  return CompareFreqRows(IntAt(model, a, kWordCountColumn), StringAt(model, a, kWordMarkupColumn),
-                         IntAt(model, b, kWordCountColumn), StringAt(model, b, kWordMarkupColumn));
+  return CompareFreqRows(wordListModels_.Key(model, a), wordListModels_.Key(model, b));
 }
 
 }  // namespace boravin

@@ -1,4 +1,4 @@
-// Makes and drops the word list's filter and sort models, carrying the header's sort between them.
+// Makes and drops the word list's sort and filter models, sorting as the column headers ask.
 #include "app/ui/word_list_models.h"
 
 #include <utility>
@@ -14,60 +14,120 @@ constexpr int kFreqSortId = 1;
 
 WordListModels::WordListModels(Gtk::TreeView& view, Visible visible, Compare compareWord, Compare compareFreq)
     : view_(view),
-      store_(Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING))),
+      store_(Glib::wrap(gtk_list_store_new(4, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_INT))),
       visible_(std::move(visible)),
       compareWord_(std::move(compareWord)),
       compareFreq_(std::move(compareFreq)) {
+  // Connected before any filter or sort model exists, so the key is renewed before they look at it.
+  g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
+  // The UI definition gives each header its sort id; GTK's own handling of it is taken away, since
+  // it would ask the filter model to sort.
+  for (Gtk::TreeViewColumn* column : view_.get_columns()) {
+    const int sortId = column->get_sort_column_id();
+    if (sortId < 0) continue;
+    headers_.emplace_back(column, sortId);
+    gtk_tree_view_column_set_sort_column_id(column->gobj(), -1);
+    column->set_clickable(true);
+    column->signal_clicked().connect([this, sortId] { SortByHeader(sortId); });
+  }
   Attach();
 }
 
 void WordListModels::Detach() {
-  if (!sort_) return;
-  int column = 0;
-  GtkSortType order = GTK_SORT_ASCENDING;
-  // Only a header's sort is carried over: the unsorted state cannot be set on a sort model.
-  if (gtk_tree_sortable_get_sort_column_id(GTK_TREE_SORTABLE(sort_->gobj()), &column, &order) && column >= 0) {
-    sorted_ = true;
-    sortColumn_ = column;
-    sortOrder_ = order;
-  }
   view_.unset_model();
   // The last references go, so neither model listens to the store any more.
-  sort_.reset();
   filter_.reset();
+  sort_.reset();
+}
+
+void WordListModels::ClearRows() {
+  store_->clear();
+  keys_.clear();
+}
+
+void WordListModels::AppendRow(const std::string& markup, int count, const std::string& word) {
+  gtk_list_store_insert_with_values(store_->gobj(), nullptr, -1, kMarkupColumn, markup.c_str(), kCountColumn, count,
+                                    kWordColumn, word.c_str(), kKeyColumn, static_cast<gint>(keys_.size()), -1);
+  keys_.push_back(MakeWordRowKey(markup, count));
 }
 
 void WordListModels::Attach() {
-  GtkTreeModel* filter = gtk_tree_model_filter_new(GTK_TREE_MODEL(store_->gobj()), nullptr);
-  gtk_tree_model_filter_set_visible_func(GTK_TREE_MODEL_FILTER(filter), &WordListModels::IsVisible, this, nullptr);
-  GtkTreeModel* sort = gtk_tree_model_sort_new_with_model(filter);
+  GtkTreeModel* sort = gtk_tree_model_sort_new_with_model(GTK_TREE_MODEL(store_->gobj()));
   gtk_tree_sortable_set_sort_func(GTK_TREE_SORTABLE(sort), kWordSortId, &WordListModels::CompareWord, this, nullptr);
   gtk_tree_sortable_set_sort_func(GTK_TREE_SORTABLE(sort), kFreqSortId, &WordListModels::CompareFreq, this, nullptr);
   if (sorted_) gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sort), sortColumn_, sortOrder_);
-  filter_ = Glib::wrap(GTK_TREE_MODEL_FILTER(filter));
   sort_ = Glib::wrap(GTK_TREE_MODEL_SORT(sort));
-  view_.set_model(sort_);
+  ShowNewFilter();
 }
 
-void WordListModels::Refilter() {
+void WordListModels::Refilter() { ShowNewFilter(); }
+
+void WordListModels::SortByHeader(int sortId) {
+  if (sortId != kWordSortId && sortId != kFreqSortId) return;
+  sortOrder_ = sorted_ && sortColumn_ == sortId && sortOrder_ == GTK_SORT_ASCENDING ? GTK_SORT_DESCENDING
+                                                                                    : GTK_SORT_ASCENDING;
+  sortColumn_ = sortId;
+  sorted_ = true;
+  // Sorted with no filter above it, which would otherwise follow every moved row.
+  view_.unset_model();
+  filter_.reset();
+  gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sort_->gobj()), sortColumn_, sortOrder_);
+  ShowNewFilter();
+}
+
+void WordListModels::ShowNewFilter() {
   Gtk::TreeModel::Path selectedInStore;
-  if (Gtk::TreeModel::iterator selected = view_.get_selection()->get_selected()) {
-    selectedInStore = store_->get_path(StoreRow(sort_->get_path(selected)));
+  if (filter_) {
+    if (Gtk::TreeModel::iterator selected = view_.get_selection()->get_selected()) {
+      selectedInStore = store_->get_path(StoreRow(filter_->get_path(selected)));
+    }
+    view_.unset_model();
+    filter_.reset();
   }
-  Detach();
-  Attach();
+  GtkTreeModel* filter = gtk_tree_model_filter_new(GTK_TREE_MODEL(sort_->gobj()), nullptr);
+  gtk_tree_model_filter_set_visible_func(GTK_TREE_MODEL_FILTER(filter), &WordListModels::IsVisible, this, nullptr);
+  filter_ = Glib::wrap(GTK_TREE_MODEL_FILTER(filter));
+  view_.set_model(filter_);
+  // A new model clears the headers' sort indicators.
+  ShowSortIndicators();
   if (selectedInStore.empty()) return;
-  const Gtk::TreeModel::Path inFilter = filter_->convert_child_path_to_path(selectedInStore);
-  if (inFilter.empty()) return;
-  const Gtk::TreeModel::Path inView = sort_->convert_child_path_to_path(inFilter);
+  const Gtk::TreeModel::Path inView =
+      filter_->convert_child_path_to_path(sort_->convert_child_path_to_path(selectedInStore));
+  if (inView.empty()) return;
   view_.get_selection()->select(inView);
   view_.scroll_to_row(inView);
 }
 
+void WordListModels::ShowSortIndicators() {
+  for (const auto& [column, sortId] : headers_) {
+    column->set_sort_indicator(sorted_ && sortId == sortColumn_);
+    column->set_sort_order(static_cast<Gtk::SortType>(sortOrder_));
+  }
+}
+
 Gtk::TreeModel::iterator WordListModels::StoreRow(const Gtk::TreeModel::Path& viewPath) const {
-  const Gtk::TreeModel::iterator sorted = sort_->get_iter(viewPath);
-  if (!sorted) return {};
-  return filter_->convert_iter_to_child_iter(sort_->convert_iter_to_child_iter(sorted));
+  const Gtk::TreeModel::iterator shown = filter_->get_iter(viewPath);
+  if (!shown) return {};
+  return sort_->convert_iter_to_child_iter(filter_->convert_iter_to_child_iter(shown));
+}
+
+const WordRowKey& WordListModels::Key(GtkTreeModel* model, GtkTreeIter* row) const {
+  static const WordRowKey kNoKey;
+  gint index = 0;
+  gtk_tree_model_get(model, row, kKeyColumn, &index, -1);
+  return index >= 0 && static_cast<size_t>(index) < keys_.size() ? keys_[static_cast<size_t>(index)] : kNoKey;
+}
+
+void WordListModels::RowChanged(GtkTreeModel* store, GtkTreePath*, GtkTreeIter* row, gpointer self) {
+  auto& models = *static_cast<WordListModels*>(self);
+  gchar* markup = nullptr;
+  gint count = 0;
+  gint index = 0;
+  gtk_tree_model_get(store, row, kMarkupColumn, &markup, kCountColumn, &count, kKeyColumn, &index, -1);
+  if (index >= 0 && static_cast<size_t>(index) < models.keys_.size()) {
+    models.keys_[static_cast<size_t>(index)] = MakeWordRowKey(markup == nullptr ? "" : markup, count);
+  }
+  g_free(markup);
 }
 
 gboolean WordListModels::IsVisible(GtkTreeModel* model, GtkTreeIter* row, gpointer self) {
