@@ -68,8 +68,8 @@ void BM_FillWordList(benchmark::State& state) {
   const int header = static_cast<int>(state.range(0));
   if (header != kStoreOrder) {
     auto* view = GTK_TREE_VIEW(gtk_builder_get_object(program->Builder().gobj(), "wordListTreeView"));
-    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(gtk_tree_view_get_model(view)), header,
-                                         GTK_SORT_DESCENDING);
+    // The word column sorts by sort id 0, the count column by 1; one click sorts ascending.
+    gtk_tree_view_column_clicked(gtk_tree_view_get_column(view, header));
   }
   for (auto _ : state) {
     program->Window().UpdateWordList();

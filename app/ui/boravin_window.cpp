@@ -22,7 +22,6 @@ constexpr const char* kFilterActiveCss =
     ".button-filter-active { background-image: none; background-color: yellow; color: black; "
     "border-radius: 4px; border: 1px solid #888; }";
 
-
 #ifdef _WIN32
 constexpr const char* kInterfaceFont = "Segoe UI 12";
 #else
@@ -64,8 +63,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
       wordListModels_(
-          wordListTreeView_,
-          [this](GtkTreeModel* model, GtkTreeIter* row) { return VisibleItem(model, row); },
+          wordListTreeView_, [this](GtkTreeModel* model, GtkTreeIter* row) { return VisibleItem(model, row); },
           [this](GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) { return WordListCompareWord(model, a, b); },
           [this](GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) { return WordListCompareFreq(model, a, b); }) {
   // The examples column shows column 2 as markup, whatever the UI definition maps there.

@@ -53,8 +53,8 @@ class BoravinWindow {
   bool VisibleItem(GtkTreeModel* model, GtkTreeIter* row) const;
   int WordListCompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const;
   int WordListCompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const;
-  // The word list's models: the store lives as long as the window; the filter and sort models the
-  // view shows are made anew by each fill and each refilter.
+  // The word list's models: each fill makes a new store, and new sort and filter models over it;
+  // each refilter makes a new filter model.
   const Glib::RefPtr<Gtk::ListStore>& WordListStore() const { return wordListModels_.Store(); }
   const Glib::RefPtr<Gtk::TreeModelFilter>& WordListFilter() const { return wordListModels_.Filter(); }
   const Glib::RefPtr<Gtk::TreeModelSort>& WordListSort() const { return wordListModels_.Sort(); }

@@ -14,12 +14,10 @@ constexpr int kFreqSortId = 1;
 
 WordListModels::WordListModels(Gtk::TreeView& view, Visible visible, Compare compareWord, Compare compareFreq)
     : view_(view),
-      store_(Glib::wrap(gtk_list_store_new(4, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_INT))),
       visible_(std::move(visible)),
       compareWord_(std::move(compareWord)),
       compareFreq_(std::move(compareFreq)) {
-  // Connected before any filter or sort model exists, so the key is renewed before they look at it.
-  g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
+  ClearRows();
   // The UI definition gives each header its sort id; GTK's own handling of it is taken away, since
   // it would ask the filter model to sort.
   for (Gtk::TreeViewColumn* column : view_.get_columns()) {
@@ -41,14 +39,18 @@ void WordListModels::Detach() {
 }
 
 void WordListModels::ClearRows() {
-  store_->clear();
+  // A new store: emptying the old one row by row would announce each removed row.
+  store_ = Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING));
+  // Connected before any sort or filter model exists, so the key is renewed before they look at it.
+  g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
   keys_.clear();
 }
 
 void WordListModels::AppendRow(const std::string& markup, int count, const std::string& word) {
-  gtk_list_store_insert_with_values(store_->gobj(), nullptr, -1, kMarkupColumn, markup.c_str(), kCountColumn, count,
-                                    kWordColumn, word.c_str(), kKeyColumn, static_cast<gint>(keys_.size()), -1);
-  keys_.push_back(MakeWordRowKey(markup, count));
+  GtkTreeIter row;
+  gtk_list_store_insert_with_values(store_->gobj(), &row, -1, kMarkupColumn, markup.c_str(), kCountColumn, count,
+                                    kWordColumn, word.c_str(), -1);
+  keys_.insert_or_assign(row.user_data, MakeWordRowKey(markup, count));
 }
 
 void WordListModels::Attach() {
@@ -64,8 +66,8 @@ void WordListModels::Refilter() { ShowNewFilter(); }
 
 void WordListModels::SortByHeader(int sortId) {
   if (sortId != kWordSortId && sortId != kFreqSortId) return;
-  sortOrder_ = sorted_ && sortColumn_ == sortId && sortOrder_ == GTK_SORT_ASCENDING ? GTK_SORT_DESCENDING
-                                                                                    : GTK_SORT_ASCENDING;
+  sortOrder_ =
+      sorted_ && sortColumn_ == sortId && sortOrder_ == GTK_SORT_ASCENDING ? GTK_SORT_DESCENDING : GTK_SORT_ASCENDING;
   sortColumn_ = sortId;
   sorted_ = true;
   // Sorted with no filter above it, which would otherwise follow every moved row.
@@ -113,20 +115,31 @@ Gtk::TreeModel::iterator WordListModels::StoreRow(const Gtk::TreeModel::Path& vi
 
 const WordRowKey& WordListModels::Key(GtkTreeModel* model, GtkTreeIter* row) const {
   static const WordRowKey kNoKey;
-  gint index = 0;
-  gtk_tree_model_get(model, row, kKeyColumn, &index, -1);
-  return index >= 0 && static_cast<size_t>(index) < keys_.size() ? keys_[static_cast<size_t>(index)] : kNoKey;
+  GtkTreeIter inStore = *row;
+  // A row of a model over the store is followed down to the store's row.
+  while (model != GTK_TREE_MODEL(store_->gobj())) {
+    GtkTreeIter child;
+    if (GTK_IS_TREE_MODEL_SORT(model)) {
+      gtk_tree_model_sort_convert_iter_to_child_iter(GTK_TREE_MODEL_SORT(model), &child, &inStore);
+      model = gtk_tree_model_sort_get_model(GTK_TREE_MODEL_SORT(model));
+    } else if (GTK_IS_TREE_MODEL_FILTER(model)) {
+      gtk_tree_model_filter_convert_iter_to_child_iter(GTK_TREE_MODEL_FILTER(model), &child, &inStore);
+      model = gtk_tree_model_filter_get_model(GTK_TREE_MODEL_FILTER(model));
+    } else {
+      return kNoKey;
+    }
+    inStore = child;
+  }
+  const auto found = keys_.find(inStore.user_data);
+  return found == keys_.end() ? kNoKey : found->second;
 }
 
 void WordListModels::RowChanged(GtkTreeModel* store, GtkTreePath*, GtkTreeIter* row, gpointer self) {
   auto& models = *static_cast<WordListModels*>(self);
   gchar* markup = nullptr;
   gint count = 0;
-  gint index = 0;
-  gtk_tree_model_get(store, row, kMarkupColumn, &markup, kCountColumn, &count, kKeyColumn, &index, -1);
-  if (index >= 0 && static_cast<size_t>(index) < models.keys_.size()) {
-    models.keys_[static_cast<size_t>(index)] = MakeWordRowKey(markup == nullptr ? "" : markup, count);
-  }
+  gtk_tree_model_get(store, row, kMarkupColumn, &markup, kCountColumn, &count, -1);
+  models.keys_.insert_or_assign(row->user_data, MakeWordRowKey(markup == nullptr ? "" : markup, count));
   g_free(markup);
 }
 

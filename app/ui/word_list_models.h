@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,12 +34,10 @@ namespace boravin {
 // key follows any change of a row's markup or count in the store.
 class WordListModels {
  public:
-  // The store's columns: the row's markup, the word's count, the word itself (the key into words),
-  // and the position of the row's WordRowKey.
+  // The store's columns: the row's markup, the word's count, and the word itself (the key into words).
   static constexpr int kMarkupColumn = 0;
   static constexpr int kCountColumn = 1;
   static constexpr int kWordColumn = 2;
-  static constexpr int kKeyColumn = 3;
 
   // Whether a row of the store shows.
   using Visible = std::function<bool(GtkTreeModel* model, GtkTreeIter* row)>;
@@ -52,7 +51,8 @@ class WordListModels {
   // Takes the models away from the view and the store, so that the store's rows can all change at
   // the store's own cost.
   void Detach();
-  // Empties the store; rows are then added with AppendRow, between Detach and Attach.
+  // Starts a new, empty store (Store() then returns it); rows are then added with AppendRow, between
+  // Detach and Attach.
   void ClearRows();
   void AppendRow(const std::string& markup, int count, const std::string& word);
   // Makes a sort model over the store, in the sort chosen last, and a filter over it, and shows them.
@@ -82,7 +82,9 @@ class WordListModels {
 
   Gtk::TreeView& view_;
   Glib::RefPtr<Gtk::ListStore> store_;
-  std::vector<WordRowKey> keys_;
+  // The key of each store row, by the row's own iterator data: a list store's rows keep their
+  // iterators for as long as they exist, and reading a column through the model costs far more.
+  std::unordered_map<const void*, WordRowKey> keys_;
   Visible visible_;
   Compare compareWord_;
   Compare compareFreq_;
