@@ -41,6 +41,30 @@ int CompareFreqRows(const WordRowKey& a, const WordRowKey& b) {
   return a.visibleText < b.visibleText ? 1 : -1;
 }
 
+namespace {
+
+bool Ascends(const WordRowKey& a, const WordRowKey& b, int sortId) {
+  if (sortId == kWordSortId) return CompareWordRows(a, b) < 0;
+  // By the rule two rows with equal counts and equal texts each go first; a sort needs neither to,
+  // and then keeps them in their given order.
+  return CompareFreqRows(a, b) < 0 && (a.count != b.count || a.visibleText != b.visibleText);
+}
+
+}  // namespace
+
+bool GoesBefore(const WordRowKey& a, const WordRowKey& b, int sortId, bool descending) {
+  return descending ? Ascends(b, a, sortId) : Ascends(a, b, sortId);
+}
+
+std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sortId, bool descending) {
+  std::vector<size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys, sortId](size_t a, size_t b) { return Ascends(keys[a], keys[b], sortId); });
+  if (descending) std::reverse(order.begin(), order.end());
+  return order;
+}
+
 std::string FileDisplayName(std::string_view path, bool fullPath) {
   if (fullPath) return std::string(path);
 #ifdef _WIN32

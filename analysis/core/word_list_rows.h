@@ -35,6 +35,16 @@ int CompareWordRows(const WordRowKey& a, const WordRowKey& b);
 // so that a descending sort lists equal counts in ascending text order.
 int CompareFreqRows(const WordRowKey& a, const WordRowKey& b);
 
+// The sort ids of the two column headers: the word column's and the count column's.
+inline constexpr int kWordSortId = 0;
+inline constexpr int kFreqSortId = 1;
+// Whether row a goes before row b under a header's sort, ascending or descending; a descending
+// sort lists exactly the reverse of the ascending one.
+bool GoesBefore(const WordRowKey& a, const WordRowKey& b, int sortId, bool descending);
+// The positions of keys in the order of a header's sort; rows that neither order puts first keep
+// their given order, which a descending sort reverses with the rest.
+std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sortId, bool descending);
+
 // The file list's text for a path: the whole path, or what follows the last directory separator.
 std::string FileDisplayName(std::string_view path, bool fullPath);
 

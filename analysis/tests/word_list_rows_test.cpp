@@ -47,6 +47,29 @@ TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {
   EXPECT_EQ(word("<b>a&gt;</b>", "<b>a=</b>"), 1);  // ">" follows "=" once unescaped
 }
 
+TEST(HeaderSortOrder, SortsByEitherHeaderAndReversesExactly) {
+  // Two rows with the same visible text show how rows that neither order puts first are kept.
+  const std::vector<WordRowKey> keys = {MakeWordRowKey("<b>ba</b>", 2), MakeWordRowKey("<b>ab</b>", 5),
+                                        MakeWordRowKey("<span foreground=\"gray\">c</span><b>a</b>", 2),
+                                        MakeWordRowKey("<b>aa</b>", 2), MakeWordRowKey("<b>ca</b>", 2)};
+  struct Case {
+    int sortId;
+    bool descending;
+    std::vector<size_t> order;
+  } cases[] = {
+      {kWordSortId, false, {3, 1, 0, 2, 4}},
+      {kWordSortId, true, {4, 2, 0, 1, 3}},
+      {kFreqSortId, true, {1, 3, 0, 4, 2}},  // highest count first, equal counts by ascending text
+      {kFreqSortId, false, {2, 4, 0, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HeaderSortOrder(keys, c.sortId, c.descending), c.order) << c.sortId << " " << c.descending;
+    for (size_t i = 0; i + 1 < c.order.size(); ++i) {
+      EXPECT_FALSE(GoesBefore(keys[c.order[i + 1]], keys[c.order[i]], c.sortId, c.descending));
+    }
+  }
+}
+
 TEST(WordListStoreOrder, HighestCountFirstAndEqualCountsInOrderOfDiscovery) {
   OrderedMap<std::string, WordRecord> words;
   const int counts[] = {2, 2, 5, 2, 1, 3, 1, 2};

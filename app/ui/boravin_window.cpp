@@ -5,6 +5,9 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
+#include <utility>
+#include <vector>
+
 #include "analysis/core/affixes.h"
 #include "analysis/core/joiner_fonts.h"
 #include "analysis/core/markup.h"
@@ -62,10 +65,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kLessonTextsLetterColumn)),
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
-      wordListModels_(
-          wordListTreeView_, [this](GtkTreeModel* model, GtkTreeIter* row) { return VisibleItem(model, row); },
-          [this](GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) { return WordListCompareWord(model, a, b); },
-          [this](GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) { return WordListCompareFreq(model, a, b); }) {
+      wordListModels_(wordListTreeView_,
+                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }) {
   // The examples column shows column 2 as markup, whatever the UI definition maps there.
   teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
   teachingOrderExamplesColumn_->add_attribute(*teachingOrderExamplesCellRenderer_.get(), "markup", 2);
@@ -104,8 +105,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
 
   window_->show_all();
 
-  // The word list's filter and sort models got VisibleItem and the two orders when they were made,
-  // before the first fill.
+  // VisibleItem and the headers' two orders were given to the word list's models when they were
+  // made, before the first fill.
 
   // The selection handlers of the Teaching Order and Lesson Texts lists are connected here once
   // those pages are built.
@@ -158,15 +159,13 @@ void BoravinWindow::UpdateAffixList() {
 }
 
 void BoravinWindow::UpdateWordList() {
-  // Filled with the filter, sort and view detached, and in the store's final order (sorting the
-  // store itself would cost more than everything else together), so that nothing follows each row.
-  wordListModels_.Detach();
-  wordListModels_.ClearRows();
+  std::vector<WordListModels::Row> rows;
+  rows.reserve(analysis_->words.size());
   for (const size_t index : WordListStoreOrder(analysis_->words)) {
     const auto& [word, record] = analysis_->words.at_index(index);
-    wordListModels_.AppendRow(std::string(kListMarkupPrefix) + record.markupForm, record.count, word);
+    rows.push_back({std::string(kListMarkupPrefix) + record.markupForm, record.count, word});
   }
-  wordListModels_.Attach();
+  wordListModels_.Fill(std::move(rows));
 }
 
 void BoravinWindow::UpdateFileList(bool fullPath) {
@@ -187,17 +186,9 @@ void BoravinWindow::RefilterWordList() {
   ShowSummaryStatusBar();
 }
 
-bool BoravinWindow::VisibleItem(GtkTreeModel* model, GtkTreeIter* row) const {
+bool BoravinWindow::VisibleItem(GtkTreeModel*, GtkTreeIter* row) const {
   // An empty filter shows every row without reading it.
-  return filterKey_.empty() || WordRowVisible(filterKey_, wordListModels_.Key(model, row));
-}
-
-int BoravinWindow::WordListCompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const {
-  return CompareWordRows(wordListModels_.Key(model, a), wordListModels_.Key(model, b));
-}
-
-int BoravinWindow::WordListCompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const {
-  return CompareFreqRows(wordListModels_.Key(model, a), wordListModels_.Key(model, b));
+  return filterKey_.empty() || WordRowVisible(filterKey_, wordListModels_.Key(row));
 }
 
 }  // namespace boravin

@@ -16,7 +16,6 @@
 #include <gtkmm/textbuffer.h>
 #include <gtkmm/textview.h>
 #include <gtkmm/treemodelfilter.h>
-#include <gtkmm/treemodelsort.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
@@ -48,17 +47,13 @@ class BoravinWindow {
   // The word filter changed: show the matching rows and the new summary.
   void RefilterWordList();
 
-  // The word filter's visible function, and the two orders of the column headers; the model is the
-  // one the function is given (the store for the filter, the filter model for the orders).
-  bool VisibleItem(GtkTreeModel* model, GtkTreeIter* row) const;
-  int WordListCompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const;
-  int WordListCompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b) const;
-  // The word list's models: each fill makes a new store, and new sort and filter models over it;
-  // each refilter makes a new filter model.
+  // The word filter's visible function; the model is the store.
+  bool VisibleItem(GtkTreeModel* store, GtkTreeIter* row) const;
+  // The word list's models: each fill makes a new store, and each fill and refilter a new filter
+  // model over it, which the view shows.
   const Glib::RefPtr<Gtk::ListStore>& WordListStore() const { return wordListModels_.Store(); }
   const Glib::RefPtr<Gtk::TreeModelFilter>& WordListFilter() const { return wordListModels_.Filter(); }
-  const Glib::RefPtr<Gtk::TreeModelSort>& WordListSort() const { return wordListModels_.Sort(); }
-  // The row of wordListStore that a path of wordListTreeView stands for; false when there is none.
+  // The row of the word list store that a path of wordListTreeView stands for; false when none.
   Gtk::TreeModel::iterator WordListStoreRow(const Gtk::TreeModel::Path& viewPath) const {
     return wordListModels_.StoreRow(viewPath);
   }

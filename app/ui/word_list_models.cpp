@@ -1,23 +1,12 @@
-// Makes and drops the word list's sort and filter models, sorting as the column headers ask.
+// Fills the word list's store in the header's order and makes the filter over it.
 #include "app/ui/word_list_models.h"
 
+#include <numeric>
 #include <utility>
 
 namespace boravin {
 
-namespace {
-
-constexpr int kWordSortId = 0;
-constexpr int kFreqSortId = 1;
-
-}  // namespace
-
-WordListModels::WordListModels(Gtk::TreeView& view, Visible visible, Compare compareWord, Compare compareFreq)
-    : view_(view),
-      visible_(std::move(visible)),
-      compareWord_(std::move(compareWord)),
-      compareFreq_(std::move(compareFreq)) {
-  ClearRows();
+WordListModels::WordListModels(Gtk::TreeView& view, Visible visible) : view_(view), visible_(std::move(visible)) {
   // The UI definition gives each header its sort id; GTK's own handling of it is taken away, since
   // it would ask the filter model to sort.
   for (Gtk::TreeViewColumn* column : view_.get_columns()) {
@@ -28,131 +17,142 @@ WordListModels::WordListModels(Gtk::TreeView& view, Visible visible, Compare com
     column->set_clickable(true);
     column->signal_clicked().connect([this, sortId] { SortByHeader(sortId); });
   }
-  Attach();
+  ShowRows();
 }
 
-void WordListModels::Detach() {
-  view_.unset_model();
-  // The last references go, so neither model listens to the store any more.
-  filter_.reset();
-  sort_.reset();
-}
-
-void WordListModels::ClearRows() {
-  // A new store: emptying the old one row by row would announce each removed row.
-  store_ = Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING));
-  // Connected before any sort or filter model exists, so the key is renewed before they look at it.
-  g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
+void WordListModels::Fill(std::vector<Row> rows) {
+  rows_ = std::move(rows);
   keys_.clear();
+  keys_.reserve(rows_.size());
+  for (const Row& row : rows_) keys_.push_back(MakeWordRowKey(row.markup, row.count));
+  view_.unset_model();
+  ShowRows();
 }
 
-void WordListModels::AppendRow(const std::string& markup, int count, const std::string& word) {
-  GtkTreeIter row;
-  gtk_list_store_insert_with_values(store_->gobj(), &row, -1, kMarkupColumn, markup.c_str(), kCountColumn, count,
-                                    kWordColumn, word.c_str(), -1);
-  keys_.insert_or_assign(row.user_data, MakeWordRowKey(markup, count));
-}
-
-void WordListModels::Attach() {
-  GtkTreeModel* sort = gtk_tree_model_sort_new_with_model(GTK_TREE_MODEL(store_->gobj()));
-  gtk_tree_sortable_set_sort_func(GTK_TREE_SORTABLE(sort), kWordSortId, &WordListModels::CompareWord, this, nullptr);
-  gtk_tree_sortable_set_sort_func(GTK_TREE_SORTABLE(sort), kFreqSortId, &WordListModels::CompareFreq, this, nullptr);
-  if (sorted_) gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sort), sortColumn_, sortOrder_);
-  sort_ = Glib::wrap(GTK_TREE_MODEL_SORT(sort));
-  ShowNewFilter();
-}
-
-void WordListModels::Refilter() { ShowNewFilter(); }
+void WordListModels::Refilter() { ShowNewFilter(SelectedStorePath()); }
 
 void WordListModels::SortByHeader(int sortId) {
   if (sortId != kWordSortId && sortId != kFreqSortId) return;
-  sortOrder_ =
-      sorted_ && sortColumn_ == sortId && sortOrder_ == GTK_SORT_ASCENDING ? GTK_SORT_DESCENDING : GTK_SORT_ASCENDING;
-  sortColumn_ = sortId;
+  descending_ = sorted_ && sortId_ == sortId && !descending_;
+  sortId_ = sortId;
   sorted_ = true;
-  // Sorted with no filter above it, which would otherwise follow every moved row.
-  view_.unset_model();
-  filter_.reset();
-  gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sort_->gobj()), sortColumn_, sortOrder_);
-  ShowNewFilter();
+  ShowRows();
 }
 
-void WordListModels::ShowNewFilter() {
-  Gtk::TreeModel::Path selectedInStore;
-  if (filter_) {
-    if (Gtk::TreeModel::iterator selected = view_.get_selection()->get_selected()) {
-      selectedInStore = store_->get_path(StoreRow(filter_->get_path(selected)));
-    }
-    view_.unset_model();
-    filter_.reset();
+void WordListModels::ShowRows() {
+  size_t selectedRow = rows_.size();
+  if (const Gtk::TreeModel::Path selected = SelectedStorePath(); !selected.empty()) {
+    selectedRow = rowOfIter_.at(store_->get_iter(selected).gobj()->user_data);
   }
-  GtkTreeModel* filter = gtk_tree_model_filter_new(GTK_TREE_MODEL(sort_->gobj()), nullptr);
+  std::vector<size_t> order(rows_.size());
+  if (sorted_) {
+    order = HeaderSortOrder(keys_, sortId_, descending_);
+  } else {
+    std::iota(order.begin(), order.end(), size_t{0});
+  }
+  // Taken from the view first, so that neither the view nor the old filter follows the old rows.
+  view_.unset_model();
+  filter_.reset();
+  store_ = Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING));
+  // The key is renewed before the filter looks at the row; the row moves once the filter has.
+  g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
+  g_signal_connect_after(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChangedAfter), this);
+  rowOfIter_.clear();
+  rowOfIter_.reserve(rows_.size());
+  Gtk::TreeModel::Path selectInStore;
+  for (size_t position = 0; position < order.size(); ++position) {
+    const Row& row = rows_[order[position]];
+    GtkTreeIter added;
+    gtk_list_store_insert_with_values(store_->gobj(), &added, -1, kMarkupColumn, row.markup.c_str(), kCountColumn,
+                                      row.count, kWordColumn, row.word.c_str(), -1);
+    rowOfIter_.emplace(added.user_data, order[position]);
+    if (order[position] == selectedRow) selectInStore.push_back(static_cast<int>(position));
+  }
+  ShowNewFilter(selectInStore);
+}
+
+void WordListModels::ShowNewFilter(const Gtk::TreeModel::Path& selectInStore) {
+  view_.unset_model();
+  filter_.reset();
+  GtkTreeModel* filter = gtk_tree_model_filter_new(GTK_TREE_MODEL(store_->gobj()), nullptr);
   gtk_tree_model_filter_set_visible_func(GTK_TREE_MODEL_FILTER(filter), &WordListModels::IsVisible, this, nullptr);
   filter_ = Glib::wrap(GTK_TREE_MODEL_FILTER(filter));
   view_.set_model(filter_);
   // A new model clears the headers' sort indicators.
   ShowSortIndicators();
-  if (selectedInStore.empty()) return;
-  const Gtk::TreeModel::Path inView =
-      filter_->convert_child_path_to_path(sort_->convert_child_path_to_path(selectedInStore));
+  if (selectInStore.empty()) return;
+  const Gtk::TreeModel::Path inView = filter_->convert_child_path_to_path(selectInStore);
   if (inView.empty()) return;
   view_.get_selection()->select(inView);
   view_.scroll_to_row(inView);
 }
 
+Gtk::TreeModel::Path WordListModels::SelectedStorePath() const {
+  if (!filter_) return {};
+  const Gtk::TreeModel::iterator selected = view_.get_selection()->get_selected();
+  if (!selected) return {};
+  return filter_->convert_path_to_child_path(filter_->get_path(selected));
+}
+
 void WordListModels::ShowSortIndicators() {
   for (const auto& [column, sortId] : headers_) {
-    column->set_sort_indicator(sorted_ && sortId == sortColumn_);
-    column->set_sort_order(static_cast<Gtk::SortType>(sortOrder_));
+    column->set_sort_indicator(sorted_ && sortId == sortId_);
+    column->set_sort_order(descending_ ? Gtk::SORT_DESCENDING : Gtk::SORT_ASCENDING);
   }
 }
 
 Gtk::TreeModel::iterator WordListModels::StoreRow(const Gtk::TreeModel::Path& viewPath) const {
   const Gtk::TreeModel::iterator shown = filter_->get_iter(viewPath);
   if (!shown) return {};
-  return sort_->convert_iter_to_child_iter(filter_->convert_iter_to_child_iter(shown));
+  return filter_->convert_iter_to_child_iter(shown);
 }
 
-const WordRowKey& WordListModels::Key(GtkTreeModel* model, GtkTreeIter* row) const {
+const WordRowKey& WordListModels::Key(GtkTreeIter* row) const {
   static const WordRowKey kNoKey;
-  GtkTreeIter inStore = *row;
-  // A row of a model over the store is followed down to the store's row.
-  while (model != GTK_TREE_MODEL(store_->gobj())) {
-    GtkTreeIter child;
-    if (GTK_IS_TREE_MODEL_SORT(model)) {
-      gtk_tree_model_sort_convert_iter_to_child_iter(GTK_TREE_MODEL_SORT(model), &child, &inStore);
-      model = gtk_tree_model_sort_get_model(GTK_TREE_MODEL_SORT(model));
-    } else if (GTK_IS_TREE_MODEL_FILTER(model)) {
-      gtk_tree_model_filter_convert_iter_to_child_iter(GTK_TREE_MODEL_FILTER(model), &child, &inStore);
-      model = gtk_tree_model_filter_get_model(GTK_TREE_MODEL_FILTER(model));
-    } else {
-      return kNoKey;
+  const auto found = rowOfIter_.find(row->user_data);
+  return found == rowOfIter_.end() ? kNoKey : keys_[found->second];
+}
+
+void WordListModels::MoveToItsPlace(GtkTreeIter* row) {
+  const WordRowKey& moved = Key(row);
+  GtkTreeModel* store = GTK_TREE_MODEL(store_->gobj());
+  GtkTreeIter other;
+  for (gboolean more = gtk_tree_model_get_iter_first(store, &other); more;
+       more = gtk_tree_model_iter_next(store, &other)) {
+    if (other.user_data != row->user_data && GoesBefore(moved, Key(&other), sortId_, descending_)) {
+      gtk_list_store_move_before(store_->gobj(), row, &other);
+      return;
     }
-    inStore = child;
   }
-  const auto found = keys_.find(inStore.user_data);
-  return found == keys_.end() ? kNoKey : found->second;
+  gtk_list_store_move_before(store_->gobj(), row, nullptr);
+}
+
+gboolean WordListModels::IsVisible(GtkTreeModel* store, GtkTreeIter* row, gpointer self) {
+  return static_cast<WordListModels*>(self)->visible_(store, row);
 }
 
 void WordListModels::RowChanged(GtkTreeModel* store, GtkTreePath*, GtkTreeIter* row, gpointer self) {
   auto& models = *static_cast<WordListModels*>(self);
+  const auto found = models.rowOfIter_.find(row->user_data);
+  if (found == models.rowOfIter_.end()) return;
   gchar* markup = nullptr;
   gint count = 0;
   gtk_tree_model_get(store, row, kMarkupColumn, &markup, kCountColumn, &count, -1);
-  models.keys_.insert_or_assign(row->user_data, MakeWordRowKey(markup == nullptr ? "" : markup, count));
+  Row& changed = models.rows_[found->second];
+  changed.markup = markup == nullptr ? "" : markup;
+  changed.count = count;
   g_free(markup);
+  WordRowKey& key = models.keys_[found->second];
+  const WordRowKey before = key;
+  key = MakeWordRowKey(changed.markup, count);
+  models.moveChangedRow_ = models.sorted_ && (key.visibleText != before.visibleText || key.count != before.count);
 }
 
-gboolean WordListModels::IsVisible(GtkTreeModel* model, GtkTreeIter* row, gpointer self) {
-  return static_cast<WordListModels*>(self)->visible_(model, row);
-}
-
-gint WordListModels::CompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b, gpointer self) {
-  return static_cast<WordListModels*>(self)->compareWord_(model, a, b);
-}
-
-gint WordListModels::CompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b, gpointer self) {
-  return static_cast<WordListModels*>(self)->compareFreq_(model, a, b);
+void WordListModels::RowChangedAfter(GtkTreeModel*, GtkTreePath*, GtkTreeIter* row, gpointer self) {
+  auto& models = *static_cast<WordListModels*>(self);
+  if (!models.moveChangedRow_) return;
+  models.moveChangedRow_ = false;
+  models.MoveToItsPlace(row);
 }
 
 }  // namespace boravin

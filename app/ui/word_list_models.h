@@ -1,37 +1,34 @@
-// The word list's store, with the sort and filter models over it made anew whenever many rows change.
+// The word list's store and the filter over it, refilled in the order that the column headers ask.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <gtkmm/liststore.h>
 #include <gtkmm/treemodelfilter.h>
-#include <gtkmm/treemodelsort.h>
 #include <gtkmm/treeview.h>
 
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "analysis/core/word_list_rows.h"
 
 namespace boravin {
 
-// GTK's sort and filter models follow each inserted, removed or hidden row of their child at a cost
-// that grows with the list, which makes refilling or refiltering tens of thousands of words take
-// seconds. So the models are dropped before the store is refilled and made anew over the finished
-// store, which then costs one sort and one visibility test per row. The sort model lies directly
-// over the store, whose rows keep their iterators, so that it compares rows without looking each
-// one up again; the filter lies over the sort, so that a new filter text only makes a new filter
-// and never sorts again. Since a filter model cannot be sorted, the column headers' clicks are
-// handled here, as GTK handles them for a sortable model, and the chosen sort is carried over to
-// each new sort model.
+// GTK's filter and sort models follow each inserted, removed or hidden row of their child at a cost
+// that grows with the list, and a sort model compares rows through several layers of look-ups: with
+// tens of thousands of words a fill or a filter keystroke took seconds. So the rows are put into a
+// new store in the order that the view shows, worked out beforehand by the core's HeaderSortOrder,
+// and a new filter is made over the finished store, which then costs one visibility test per row.
+// A new filter text makes only a new filter; a click on a column header refills the store in the
+// new order. Since the view's model is a filter, which cannot be sorted, the headers' clicks are
+// handled here as GTK handles them for a sortable model, and their sort indicators set here.
 //
-// All three models are plain GTK objects with C callbacks: models made through gtkmm, or through its
+// Store and filter are plain GTK objects with C callbacks: models made through gtkmm, or through its
 // builder, route every step of every row through C++ virtual-function trampolines, which costs more
 // than the work itself. What the filter and the orders read of a row is kept beside the store as a
-// WordRowKey, so that a sort does not take each row's markup apart again at every comparison; the
-// key follows any change of a row's markup or count in the store.
+// WordRowKey; it follows any change of a row's markup or count in the store, and such a row moves to
+// its place in the header's order.
 class WordListModels {
  public:
   // The store's columns: the row's markup, the word's count, and the word itself (the key into words).
@@ -39,25 +36,22 @@ class WordListModels {
   static constexpr int kCountColumn = 1;
   static constexpr int kWordColumn = 2;
 
+  struct Row {
+    std::string markup;
+    int count = 0;
+    std::string word;
+  };
   // Whether a row of the store shows.
-  using Visible = std::function<bool(GtkTreeModel* model, GtkTreeIter* row)>;
-  // -1 when row a goes first, otherwise 1; the rows are read from the store.
-  using Compare = std::function<int(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b)>;
+  using Visible = std::function<bool(GtkTreeModel* store, GtkTreeIter* row)>;
 
-  WordListModels(Gtk::TreeView& view, Visible visible, Compare compareWord, Compare compareFreq);
+  WordListModels(Gtk::TreeView& view, Visible visible);
   WordListModels(const WordListModels&) = delete;
   WordListModels& operator=(const WordListModels&) = delete;
 
-  // Takes the models away from the view and the store, so that the store's rows can all change at
-  // the store's own cost.
-  void Detach();
-  // Starts a new, empty store (Store() then returns it); rows are then added with AppendRow, between
-  // Detach and Attach.
-  void ClearRows();
-  void AppendRow(const std::string& markup, int count, const std::string& word);
-  // Makes a sort model over the store, in the sort chosen last, and a filter over it, and shows them.
-  void Attach();
-  // A new filter over the unchanged sort: the selected row stays selected while it is still shown.
+  // Shows these rows, given highest count first as the store keeps them before any header is
+  // clicked, in a new store (Store() then returns it) in the order of the header's sort.
+  void Fill(std::vector<Row> rows);
+  // A new filter over the unchanged store: the selected row stays selected while it is still shown.
   void Refilter();
   // A click on the header of the column with this sort id: that sort ascending, or the other
   // direction when it is the sort already shown.
@@ -65,38 +59,43 @@ class WordListModels {
 
   const Glib::RefPtr<Gtk::ListStore>& Store() const { return store_; }
   const Glib::RefPtr<Gtk::TreeModelFilter>& Filter() const { return filter_; }
-  const Glib::RefPtr<Gtk::TreeModelSort>& Sort() const { return sort_; }
   // The store row that a path of the view (as row-activated gives it) stands for; false when none.
   Gtk::TreeModel::iterator StoreRow(const Gtk::TreeModel::Path& viewPath) const;
-  // The key of a row of the store or of a model over it.
-  const WordRowKey& Key(GtkTreeModel* model, GtkTreeIter* row) const;
+  // The key of a row of the store.
+  const WordRowKey& Key(GtkTreeIter* row) const;
 
  private:
-  static gboolean IsVisible(GtkTreeModel* model, GtkTreeIter* row, gpointer self);
-  static gint CompareWord(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b, gpointer self);
-  static gint CompareFreq(GtkTreeModel* model, GtkTreeIter* a, GtkTreeIter* b, gpointer self);
+  static gboolean IsVisible(GtkTreeModel* store, GtkTreeIter* row, gpointer self);
   static void RowChanged(GtkTreeModel* store, GtkTreePath* path, GtkTreeIter* row, gpointer self);
-  // Shows a new filter over the sort model, keeping the selected row selected while it is shown.
-  void ShowNewFilter();
+  static void RowChangedAfter(GtkTreeModel* store, GtkTreePath* path, GtkTreeIter* row, gpointer self);
+
+  // Refills a new store from rows_ in the header's order, keeping the selected row selected.
+  void ShowRows();
+  // Shows a new filter over the store, selecting the store row at this path when it is shown.
+  void ShowNewFilter(const Gtk::TreeModel::Path& selectInStore);
+  Gtk::TreeModel::Path SelectedStorePath() const;
   void ShowSortIndicators();
+  // Puts a row whose key changed where the header's sort wants it.
+  void MoveToItsPlace(GtkTreeIter* row);
 
   Gtk::TreeView& view_;
-  Glib::RefPtr<Gtk::ListStore> store_;
-  // The key of each store row, by the row's own iterator data: a list store's rows keep their
-  // iterators for as long as they exist, and reading a column through the model costs far more.
-  std::unordered_map<const void*, WordRowKey> keys_;
   Visible visible_;
-  Compare compareWord_;
-  Compare compareFreq_;
+  Glib::RefPtr<Gtk::ListStore> store_;
   Glib::RefPtr<Gtk::TreeModelFilter> filter_;
-  Glib::RefPtr<Gtk::TreeModelSort> sort_;
+  // The rows in the store's own order (highest count first), each with its key.
+  std::vector<Row> rows_;
+  std::vector<WordRowKey> keys_;
+  // The position in rows_ of each store row, by the row's own iterator data: a list store's rows
+  // keep their iterators for as long as they exist, and reading a column costs far more.
+  std::unordered_map<const void*, size_t> rowOfIter_;
   // The view's sorting columns with the sort id that the UI definition gives each.
   std::vector<std::pair<Gtk::TreeViewColumn*, int>> headers_;
-  // The header's sort; unset until a header is clicked, the order then being the store's (a sort
-  // model cannot be unsorted again).
+  // The header's sort; unset until a header is clicked, the order then being the store's own.
   bool sorted_ = false;
-  int sortColumn_ = 0;
-  GtkSortType sortOrder_ = GTK_SORT_ASCENDING;
+  int sortId_ = kWordSortId;
+  bool descending_ = false;
+  // A changed row whose place in the header's sort may have changed.
+  bool moveChangedRow_ = false;
 };
 
 }  // namespace boravin
