@@ -1,6 +1,6 @@
 // How fluid the word list stays with 50,000 words (a whole Bible's words and made-up ones): refilling
-// it after Add Texts, and re-filtering it on one keystroke, each measured until the window has caught
-// up. Needs a display (xvfb-run).
+// it after Add Texts, sorting it by a header, and re-filtering it on one keystroke, each measured until
+// the window has caught up. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <gtkmm/main.h>
@@ -86,6 +86,20 @@ BENCHMARK(BM_FillWordList)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A click on the word column's header, which turns its sort over each time.
+void BM_SortByWordHeader(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  program->Window().UpdateWordList();
+  auto* view = GTK_TREE_VIEW(gtk_builder_get_object(program->Builder().gobj(), "wordListTreeView"));
+  for (auto _ : state) {
+    gtk_tree_view_column_clicked(gtk_tree_view_get_column(view, 0));
+    CatchUp();
+  }
+  state.counters["words"] = program->Window().Analysis().GetNumWords();
+}
+BENCHMARK(BM_SortByWordHeader)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RefilterOnKeystroke(benchmark::State& state) {
   Boravin* program = LoadedProgram();
