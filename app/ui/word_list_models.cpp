@@ -25,6 +25,7 @@ void WordListModels::Fill(std::vector<Row> rows) {
   keys_.clear();
   keys_.reserve(rows_.size());
   for (const Row& row : rows_) keys_.push_back(MakeWordRowKey(row.markup, row.count));
+  // Taken from the view first, so that no selection is carried over to the new rows.
   view_.unset_model();
   ShowRows();
 }
