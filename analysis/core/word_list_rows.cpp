@@ -1,27 +1,68 @@
 // The filter, orders, display names and summary of the Word Discovery page.
 #include "analysis/core/word_list_rows.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "analysis/core/markup.h"
 #include "analysis/core/unicode_text.h"
 #include "app/core/translation.h"
 
 namespace boravin {
 
+std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>& words) {
+  std::vector<size_t> order(words.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&words](size_t a, size_t b) {
+    return words.at_index(a).second.count > words.at_index(b).second.count;
+  });
+  return order;
+}
+
+WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count) {
+  WordRowKey key{VisibleText(rowMarkup), {}, count};
+  key.filterText = ToLowerFull(key.visibleText);
+  return key;
+}
+
 std::string WordFilterKey(std::string_view typed) { return ToLowerFull(typed); }
 
-bool WordRowVisible(std::string_view filterKey, std::string_view rowMarkup) {
-  if (filterKey.empty()) return true;
-  return ToLowerFull(VisibleText(rowMarkup)).find(filterKey) != std::string::npos;
+bool WordRowVisible(std::string_view filterKey, const WordRowKey& row) {
+  return filterKey.empty() || row.filterText.find(filterKey) != std::string::npos;
 }
 
-int CompareWordRows(std::string_view markupA, std::string_view markupB) {
+int CompareWordRows(const WordRowKey& a, const WordRowKey& b) {
   // UTF-8 byte order is code-point order.
-  return VisibleText(markupA) < VisibleText(markupB) ? -1 : 1;
+  return a.visibleText < b.visibleText ? -1 : 1;
 }
 
-int CompareFreqRows(int countA, std::string_view markupA, int countB, std::string_view markupB) {
-  if (countA != countB) return countA < countB ? -1 : 1;
-  return VisibleText(markupA) < VisibleText(markupB) ? 1 : -1;
+int CompareFreqRows(const WordRowKey& a, const WordRowKey& b) {
+  if (a.count != b.count) return a.count < b.count ? -1 : 1;
+  return a.visibleText < b.visibleText ? 1 : -1;
+}
+
+namespace {
+
+bool Ascends(const WordRowKey& a, const WordRowKey& b, int sortId) {
+  if (sortId == kWordSortId) return CompareWordRows(a, b) < 0;
+  // By the rule two rows with equal counts and equal texts each go first; a sort needs neither to,
+  // and then keeps them in their given order.
+  return CompareFreqRows(a, b) < 0 && (a.count != b.count || a.visibleText != b.visibleText);
+}
+
+}  // namespace
+
+bool GoesBefore(const WordRowKey& a, const WordRowKey& b, int sortId, bool descending) {
+  return descending ? Ascends(b, a, sortId) : Ascends(a, b, sortId);
+}
+
+std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sortId, bool descending) {
+  std::vector<size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys, sortId](size_t a, size_t b) { return Ascends(keys[a], keys[b], sortId); });
+  if (descending) std::reverse(order.begin(), order.end());
+  return order;
 }
 
 std::string FileDisplayName(std::string_view path, bool fullPath) {

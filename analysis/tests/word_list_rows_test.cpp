@@ -24,19 +24,58 @@ TEST(WordRowFilter, MatchesTheVisibleTextLowerCased) {
       {" ka", kPrefixedRoot, false},              // nor stripping
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), c.markup), c.shown) << c.typed << " in " << c.markup;
+    EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), MakeWordRowKey(c.markup, 1)), c.shown)
+        << c.typed << " in " << c.markup;
   }
 }
 
 TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {
-  EXPECT_EQ(CompareFreqRows(1, "<b>b</b>", 2, "<b>a</b>"), -1);
-  EXPECT_EQ(CompareFreqRows(3, "<b>a</b>", 2, "<b>b</b>"), 1);
+  auto freq = [](int countA, const char* markupA, int countB, const char* markupB) {
+    return CompareFreqRows(MakeWordRowKey(markupA, countA), MakeWordRowKey(markupB, countB));
+  };
+  auto word = [](const char* markupA, const char* markupB) {
+    return CompareWordRows(MakeWordRowKey(markupA, 1), MakeWordRowKey(markupB, 1));
+  };
+  EXPECT_EQ(freq(1, "<b>b</b>", 2, "<b>a</b>"), -1);
+  EXPECT_EQ(freq(3, "<b>a</b>", 2, "<b>b</b>"), 1);
   // Equal counts: the smaller text goes after, so a descending sort lists it first.
-  EXPECT_EQ(CompareFreqRows(2, "<b>a</b>", 2, "<b>b</b>"), 1);
-  EXPECT_EQ(CompareFreqRows(2, "<b>b</b>", 2, "<b>a</b>"), -1);
-  EXPECT_EQ(CompareWordRows("<b>z</b>", "<span foreground=\"gray\">a</span><b>zz</b>"), 1);
-  EXPECT_EQ(CompareWordRows("<b>Z</b>", "<b>a</b>"), -1);  // code points, no collation
-  EXPECT_EQ(CompareWordRows("<b>a</b>", "<b>a</b>"), 1);
+  EXPECT_EQ(freq(2, "<b>a</b>", 2, "<b>b</b>"), 1);
+  EXPECT_EQ(freq(2, "<b>b</b>", 2, "<b>a</b>"), -1);
+  EXPECT_EQ(word("<b>z</b>", "<span foreground=\"gray\">a</span><b>zz</b>"), 1);
+  EXPECT_EQ(word("<b>Z</b>", "<b>a</b>"), -1);  // code points, no collation
+  EXPECT_EQ(word("<b>a</b>", "<b>a</b>"), 1);
+  EXPECT_EQ(word("<b>a&gt;</b>", "<b>a=</b>"), 1);  // ">" follows "=" once unescaped
+}
+
+TEST(HeaderSortOrder, SortsByEitherHeaderAndReversesExactly) {
+  // Two rows with the same visible text show how rows that neither order puts first are kept.
+  const std::vector<WordRowKey> keys = {MakeWordRowKey("<b>ba</b>", 2), MakeWordRowKey("<b>ab</b>", 5),
+                                        MakeWordRowKey("<span foreground=\"gray\">c</span><b>a</b>", 2),
+                                        MakeWordRowKey("<b>aa</b>", 2), MakeWordRowKey("<b>ca</b>", 2)};
+  struct Case {
+    int sortId;
+    bool descending;
+    std::vector<size_t> order;
+  } cases[] = {
+      {kWordSortId, false, {3, 1, 0, 2, 4}},
+      {kWordSortId, true, {4, 2, 0, 1, 3}},
+      {kFreqSortId, true, {1, 3, 0, 4, 2}},  // highest count first, equal counts by ascending text
+      {kFreqSortId, false, {2, 4, 0, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HeaderSortOrder(keys, c.sortId, c.descending), c.order) << c.sortId << " " << c.descending;
+    for (size_t i = 0; i + 1 < c.order.size(); ++i) {
+      EXPECT_FALSE(GoesBefore(keys[c.order[i + 1]], keys[c.order[i]], c.sortId, c.descending));
+    }
+  }
+}
+
+TEST(WordListStoreOrder, HighestCountFirstAndEqualCountsInOrderOfDiscovery) {
+  OrderedMap<std::string, WordRecord> words;
+  const int counts[] = {2, 2, 5, 2, 1, 3, 1, 2};
+  for (int i = 0; i < 8; ++i) words["w" + std::to_string(i)].count = counts[i];
+  EXPECT_EQ(WordListStoreOrder(words), (std::vector<size_t>{2, 5, 0, 1, 3, 7, 4, 6}));
+  EXPECT_TRUE(WordListStoreOrder({}).empty());
 }
 
 TEST(FileDisplayName, CutsAtTheLastDirectorySeparator) {

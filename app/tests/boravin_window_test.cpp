@@ -14,6 +14,7 @@
 #include "app/tests/gui_test_support.h"
 #include "app/ui/boravin.h"
 #include "app/ui/word_discovery_warning_message.h"
+#include "app/ui/word_list_models.h"
 
 namespace boravin {
 namespace {
@@ -54,10 +55,28 @@ class BoravinWindowTest : public ::testing::Test {
     record.markupForm = markup.empty() ? BoldMarkup(word) : markup;
     program.Window().Analysis().words.insert_or_assign(word, record);
   }
+  GtkTreeView* WordListView() { return Get<GtkTreeView>("wordListTreeView"); }
+  // The word column sorts by sort id 0 and the count column by sort id 1.
+  GtkTreeViewColumn* HeaderOf(int sortId) { return gtk_tree_view_get_column(WordListView(), sortId); }
+  bool HeaderShows(int sortId, GtkSortType direction) {
+    return gtk_tree_view_column_get_sort_indicator(HeaderOf(sortId)) &&
+           gtk_tree_view_column_get_sort_order(HeaderOf(sortId)) == direction;
+  }
+  // Clicks a column header, as the user does, until it shows the direction.
+  void SortByHeader(int sortId, GtkSortType direction) {
+    for (int click = 0; click < 2 && !HeaderShows(sortId, direction); ++click) {
+      gtk_tree_view_column_clicked(HeaderOf(sortId));
+    }
+    ASSERT_TRUE(HeaderShows(sortId, direction));
+  }
   // The visible texts of the word list as the view shows them, sorted by a header's sort id.
   std::vector<std::string> ShownWords(int sortId, GtkSortType direction) {
-    GtkTreeModel* sorted = GTK_TREE_MODEL(Get<GtkTreeModelSort>("wordListTreeModelSort"));
-    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(sorted), sortId, direction);
+    SortByHeader(sortId, direction);
+    return ShownWords();
+  }
+  // The visible texts in the order the view shows them now.
+  std::vector<std::string> ShownWords() {
+    GtkTreeModel* sorted = gtk_tree_view_get_model(WordListView());
     std::vector<std::string> words;
     GtkTreeIter row;
     for (bool more = gtk_tree_model_get_iter_first(sorted, &row); more; more = gtk_tree_model_iter_next(sorted, &row)) {
@@ -144,6 +163,83 @@ TEST_F(BoravinWindowTest, TypingInTheFilterShowsMatchingWordsAndTheFilteredCount
   EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 3");
   gtk_entry_set_text(entry, "");
   EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING).size(), 3u);
+}
+
+TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
+  AddWord("mona", 2);
+  AddWord("kela", 1);
+  program.Window().UpdateWordList();
+  // Before any click the rows come in the store's order: highest count first.
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mona", "kela"}));
+  EXPECT_FALSE(gtk_tree_view_column_get_sort_indicator(HeaderOf(0)));
+
+  gtk_tree_view_column_clicked(HeaderOf(1));
+  EXPECT_TRUE(HeaderShows(1, GTK_SORT_ASCENDING));
+  AddWord("tuka", 3);
+  AddWord("aka", 1);
+  program.Window().UpdateWordList();
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"kela", "aka", "mona", "tuka"}));
+
+  gtk_tree_view_column_clicked(HeaderOf(0));
+  EXPECT_TRUE(HeaderShows(0, GTK_SORT_ASCENDING));
+  EXPECT_FALSE(gtk_tree_view_column_get_sort_indicator(HeaderOf(1)));
+  gtk_tree_view_column_clicked(HeaderOf(0));
+  auto* entry = Get<GtkEntry>("filterTextEntry");
+  gtk_entry_set_text(entry, "k");
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"tuka", "kela", "aka"}));
+  gtk_entry_set_text(entry, "");
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"tuka", "mona", "kela", "aka"}));
+  EXPECT_TRUE(HeaderShows(0, GTK_SORT_DESCENDING));
+}
+
+TEST_F(BoravinWindowTest, ViewRowsMapToTheirStoreRowsAndKeepTheSelectionWhileShown) {
+  AddWord("mona", 4);
+  AddWord("kela", 3);
+  AddWord("tuka", 2);
+  AddWord("aka", 1);
+  program.Window().UpdateWordList();
+  SortByHeader(0, GTK_SORT_DESCENDING);
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "ka");
+  auto wordAt = [this](const char* viewPath) {
+    Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path(viewPath));
+    Glib::ustring word;
+    if (row) row->get_value(WordListModels::kWordColumn, word);
+    return word.raw();
+  };
+  EXPECT_EQ(wordAt("0"), "tuka");
+  EXPECT_EQ(wordAt("1"), "aka");
+  EXPECT_EQ(wordAt("2"), "");
+
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(WordListView());
+  GtkTreePath* second = gtk_tree_path_new_from_string("1");
+  gtk_tree_selection_select_path(selection, second);
+  gtk_tree_path_free(second);
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "a");
+  GtkTreeModel* shown = nullptr;
+  GtkTreeIter selected;
+  ASSERT_TRUE(gtk_tree_selection_get_selected(selection, &shown, &selected));
+  GtkTreePath* path = gtk_tree_model_get_path(shown, &selected);
+  gchar* pathText = gtk_tree_path_to_string(path);
+  EXPECT_EQ(wordAt(pathText), "aka");
+  g_free(pathText);
+  gtk_tree_path_free(path);
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "mo");
+  EXPECT_EQ(gtk_tree_selection_count_selected_rows(selection), 0);
+}
+
+TEST_F(BoravinWindowTest, ARowChangedInPlaceIsFilteredAndSortedByItsNewMarkup) {
+  AddWord("zo", 1);
+  AddWord("mi", 1);
+  program.Window().UpdateWordList();
+  SortByHeader(0, GTK_SORT_ASCENDING);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mi", "zo"}));
+  // As a word edit writes a new markup form into the store row behind the activated row.
+  Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path("1"));
+  ASSERT_TRUE(row);
+  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<span foreground=\"gray\">a</span><b>zo</b>"));
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo", "mi"}));
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "AZ");
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
 }
 
 TEST_F(BoravinWindowTest, FullPathCheckBoxSwitchesTheFileNames) {

@@ -149,7 +149,7 @@ class WordEditDialogTest : public ::testing::Test {
     FAIL() << "no row for " << word;
   }
   WordRow StoreRow(const std::string& word) {
-    GtkTreeModel* store = Get<GtkTreeModel>("wordListStore");
+    GtkTreeModel* store = GTK_TREE_MODEL(program.Window().WordListStore()->gobj());
     GtkTreeIter row;
     for (bool more = gtk_tree_model_get_iter_first(store, &row); more; more = gtk_tree_model_iter_next(store, &row)) {
       gchar* markup = nullptr;

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/core/affixes.h"
@@ -32,10 +33,6 @@ constexpr const char* kFilterActiveCss =
     ".button-filter-active { background-image: none; background-color: yellow; color: black; "
     "border-radius: 4px; border: 1px solid #888; }";
 
-constexpr int kWordMarkupColumn = 0;
-constexpr int kWordCountColumn = 1;
-constexpr int kWordColumn = 2;
-
 #ifdef _WIN32
 constexpr const char* kInterfaceFont = "Segoe UI 12";
 #else
@@ -46,12 +43,6 @@ std::string StringAt(const Gtk::TreeModel::const_iterator& row, int column) {
   Glib::ustring value;
   row->get_value(column, value);
   return value.raw();
-}
-
-int IntAt(const Gtk::TreeModel::const_iterator& row, int column) {
-  int value = 0;
-  row->get_value(column, value);
-  return value;
 }
 
 // The status bar context of the loading progress, above the summary until the load ends.
@@ -103,10 +94,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       separateDiacriticsCheckButton_(builder.Widget<Gtk::CheckButton>(ui::kSeparateDiacriticsCheckButton)),
       fileListStore_(builder.Object<Gtk::ListStore>(ui::kFileListStore)),
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
-      wordListStore_(builder.Object<Gtk::ListStore>(ui::kWordListStore)),
       wordListTreeView_(builder.Widget<Gtk::TreeView>(ui::kWordListTreeView)),
       wordListWordCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordListWordCellRenderer)),
-      wordListTreeModelFilter_(builder.Object<Gtk::TreeModelFilter>(ui::kWordListTreeModelFilter)),
       teachingOrderListStore_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
       teachingOrderTreeView_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       teachingOrderLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
@@ -124,10 +113,9 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kLessonTextsLetterColumn)),
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
-      lexiconChoiceDialogs_(*window_) {
-  // The sort model is needed only to install the orders.
-  auto wordListTreeModelSort = builder.Object<Gtk::TreeModelSort>(ui::kWordListTreeModelSort);
-
+      lexiconChoiceDialogs_(*window_),
+      wordListModels_(wordListTreeView_,
+                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }) {
   // The examples column shows column 2 as markup, whatever the UI definition maps there.
   teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
   teachingOrderExamplesColumn_->add_attribute(*teachingOrderExamplesCellRenderer_.get(), "markup", 2);
@@ -137,6 +125,13 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   }
   teachingOrderTreeView_.set_fixed_height_mode(true);
+  // The same for the word list: otherwise the view measures each of tens of thousands of rows after
+  // every fill and every filter keystroke. The count column keeps the width its minimum gave it.
+  for (Gtk::TreeViewColumn* column : wordListTreeView_.get_columns()) {
+    column->set_fixed_width(column->get_min_width());
+    column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
+  }
+  wordListTreeView_.set_fixed_height_mode(true);
 
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
@@ -162,9 +157,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
 
   window_->show_all();
 
-  wordListTreeModelFilter_->set_visible_func(sigc::mem_fun(*this, &BoravinWindow::VisibleItem));
-  wordListTreeModelSort->set_sort_func(0, sigc::mem_fun(*this, &BoravinWindow::WordListCompareWord));
-  wordListTreeModelSort->set_sort_func(1, sigc::mem_fun(*this, &BoravinWindow::WordListCompareFreq));
+  // VisibleItem and the headers' two orders were given to the word list's models when they were
+  // made, before the first fill.
 
   // The selection handlers of the Teaching Order and Lesson Texts lists are connected here once
   // those pages are built.
@@ -195,8 +189,10 @@ void BoravinWindow::ApplyNewFont() {
     cell->property_font_desc() = renderer_.VernFontDesc();
   }
   // Turning the mode off and on makes the view measure its one row height with the new font.
-  teachingOrderTreeView_.set_fixed_height_mode(false);
-  teachingOrderTreeView_.set_fixed_height_mode(true);
+  for (Gtk::TreeView* view : {&wordListTreeView_, &teachingOrderTreeView_}) {
+    view->set_fixed_height_mode(false);
+    view->set_fixed_height_mode(true);
+  }
   for (Gtk::TreeView* view : {&wordListTreeView_, &teachingOrderTreeView_, &lessonTextsTreeView_}) {
     if (Gtk::TreeViewColumn* first = view->get_column(0)) first->queue_resize();
   }
@@ -224,31 +220,21 @@ void BoravinWindow::UpdateAffixList() {
 }
 
 void BoravinWindow::UpdateWordList() {
-  // Filled with the view detached and the store unsorted, then sorted once, so that neither the
-  // view nor the store's order follows every single row.
-  Glib::RefPtr<Gtk::TreeModel> viewModel = wordListTreeView_.get_model();
-  wordListTreeView_.unset_model();
-  wordListStore_->set_sort_column(GTK_TREE_SORTABLE_UNSORTED_SORT_COLUMN_ID, Gtk::SORT_DESCENDING);
-  wordListStore_->clear();
-  GtkListStore* store = wordListStore_->gobj();
-  for (const auto& [word, record] : analysis_->words) {
-    const std::string markup = std::string(kListMarkupPrefix) + record.markupForm;
-    gtk_list_store_insert_with_values(store, nullptr, -1, kWordMarkupColumn, markup.c_str(), kWordCountColumn,
-                                      record.count, kWordColumn, word.c_str(), -1);
+  std::vector<WordListModels::Row> rows;
+  rows.reserve(analysis_->words.size());
+  for (const size_t index : WordListStoreOrder(analysis_->words)) {
+    const auto& [word, record] = analysis_->words.at_index(index);
+    rows.push_back({std::string(kListMarkupPrefix) + record.markupForm, record.count, word});
   }
-  wordListStore_->set_sort_column(kWordCountColumn, Gtk::SORT_DESCENDING);
-  wordListTreeView_.set_model(viewModel);
+  wordListModels_.Fill(std::move(rows));
 }
 
 void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageSink& message,
                                       SimpleYNQuestion& question) {
-  auto sorted = Glib::RefPtr<Gtk::TreeModelSort>::cast_dynamic(wordListTreeView_.get_model());
-  if (!sorted) throw std::logic_error("the word list view does not show its sort model");
-  // Store rows persist, so the row found now is still the word's row after the dialog.
-  const Gtk::TreeModel::iterator row = wordListStore_->get_iter(
-      wordListTreeModelFilter_->convert_path_to_child_path(sorted->convert_path_to_child_path(path)));
+  // Store rows persist until the next fill, so the row found now is still the word's row after the dialog.
+  const Gtk::TreeModel::iterator row = WordListStoreRow(path);
   if (!row) throw std::logic_error("the activated row is not in the word list");
-  const std::string word = StringAt(row, kWordColumn);
+  const std::string word = StringAt(row, WordListModels::kWordColumn);
   WordRecord* record = analysis_->words.find(word);
   if (record == nullptr) throw std::logic_error("the word list shows a word the analysis does not hold: " + word);
   const std::string concordance = analysis_->GetConcordance(word);
@@ -275,7 +261,7 @@ void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageS
       DivideWord(*record, morphemes, MarkupJoinerFor(renderer_.FontName()));
     }
     // Only the markup changes: the list is not rebuilt and the status bar keeps its counts.
-    row->set_value(kWordMarkupColumn, Glib::ustring(std::string(kListMarkupPrefix) + record->markupForm));
+    row->set_value(WordListModels::kMarkupColumn, Glib::ustring(std::string(kListMarkupPrefix) + record->markupForm));
     analysis_->dataChanged = true;
     analysis_->teachingOrderChanged = true;
     break;
@@ -293,27 +279,19 @@ void BoravinWindow::AppendFileRow(const std::string& path, bool fullPath) {
 }
 
 void BoravinWindow::ShowSummaryStatusBar() {
-  const int shown = wordListTreeModelFilter_->children().size();
+  const int shown = static_cast<int>(WordListFilter()->children().size());
   statusbar_.push(SummaryStatusText(analysis_->GetNumFiles(), analysis_->GetNumWords(), shown), 0);
 }
 
 void BoravinWindow::RefilterWordList() {
   filterKey_ = WordFilterKey(filterTextEntry_.get_text().raw());
-  wordListTreeModelFilter_->refilter();
+  wordListModels_.Refilter();
   ShowSummaryStatusBar();
 }
 
-bool BoravinWindow::VisibleItem(const Gtk::TreeModel::const_iterator& row) const {
-  return WordRowVisible(filterKey_, StringAt(row, kWordMarkupColumn));
-}
-
-int BoravinWindow::WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const {
-  return CompareWordRows(StringAt(a, kWordMarkupColumn), StringAt(b, kWordMarkupColumn));
-}
-
-int BoravinWindow::WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const {
-  return CompareFreqRows(IntAt(a, kWordCountColumn), StringAt(a, kWordMarkupColumn), IntAt(b, kWordCountColumn),
-                         StringAt(b, kWordMarkupColumn));
+bool BoravinWindow::VisibleItem(GtkTreeModel*, GtkTreeIter* row) const {
+  // An empty filter shows every row without reading it.
+  return filterKey_.empty() || WordRowVisible(filterKey_, wordListModels_.Key(row));
 }
 
 void BoravinWindow::AddTexts(MessageSink& messages) {

@@ -17,7 +17,6 @@
 #include <gtkmm/textbuffer.h>
 #include <gtkmm/textview.h>
 #include <gtkmm/treemodelfilter.h>
-#include <gtkmm/treemodelsort.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
@@ -34,6 +33,7 @@
 #include "app/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
+#include "app/ui/word_list_models.h"
 
 namespace boravin {
 
@@ -58,9 +58,16 @@ class BoravinWindow {
   // The word filter changed: show the matching rows and the new summary.
   void RefilterWordList();
 
-  bool VisibleItem(const Gtk::TreeModel::const_iterator& row) const;
-  int WordListCompareWord(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
-  int WordListCompareFreq(const Gtk::TreeModel::iterator& a, const Gtk::TreeModel::iterator& b) const;
+  // The word filter's visible function; the model is the store.
+  bool VisibleItem(GtkTreeModel* store, GtkTreeIter* row) const;
+  // The word list's models: each fill makes a new store, and each fill and refilter a new filter
+  // model over it, which the view shows.
+  const Glib::RefPtr<Gtk::ListStore>& WordListStore() const { return wordListModels_.Store(); }
+  const Glib::RefPtr<Gtk::TreeModelFilter>& WordListFilter() const { return wordListModels_.Filter(); }
+  // The row of the word list store that a path of wordListTreeView stands for; false when none.
+  Gtk::TreeModel::iterator WordListStoreRow(const Gtk::TreeModel::Path& viewPath) const {
+    return wordListModels_.StoreRow(viewPath);
+  }
 
   // The whole edit of the word at this path of the word list view's model: the dialog runs until
   // the user cancels or gives an exclusion or a division that passes, which is then stored and shown
@@ -111,10 +118,8 @@ class BoravinWindow {
   Gtk::CheckButton& separateDiacriticsCheckButton_;
   Glib::RefPtr<Gtk::ListStore> fileListStore_;
   Gtk::Entry& filterTextEntry_;
-  Glib::RefPtr<Gtk::ListStore> wordListStore_;
   Gtk::TreeView& wordListTreeView_;
   Glib::RefPtr<Gtk::CellRendererText> wordListWordCellRenderer_;
-  Glib::RefPtr<Gtk::TreeModelFilter> wordListTreeModelFilter_;
   Glib::RefPtr<Gtk::ListStore> teachingOrderListStore_;
   Gtk::TreeView& teachingOrderTreeView_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
@@ -143,6 +148,8 @@ class BoravinWindow {
   std::string filterKey_;
   std::unique_ptr<ConfigureSFMDialog> theConfigureSFMDialog_;
   LexiconChoiceDialogs lexiconChoiceDialogs_;
+  // Last, since making its models already asks VisibleItem about every row.
+  WordListModels wordListModels_;
 };
 
 }  // namespace boravin

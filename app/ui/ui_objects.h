@@ -14,11 +14,8 @@ inline constexpr UiObject kCountWordEachTimeRadioButton{"countWordEachTimeRadioB
 inline constexpr UiObject kShowFullPathCheckButton{"showFullPathCheckButton", "GtkCheckButton"};
 inline constexpr UiObject kFileListStore{"fileListStore", "GtkListStore"};
 inline constexpr UiObject kFilterTextEntry{"filterTextEntry", "GtkEntry"};
-inline constexpr UiObject kWordListStore{"wordListStore", "GtkListStore"};
 inline constexpr UiObject kWordListTreeView{"wordListTreeView", "GtkTreeView"};
 inline constexpr UiObject kWordListWordCellRenderer{"wordListWordCellRenderer", "GtkCellRendererText"};
-inline constexpr UiObject kWordListTreeModelFilter{"wordListTreeModelFilter", "GtkTreeModelFilter"};
-inline constexpr UiObject kWordListTreeModelSort{"wordListTreeModelSort", "GtkTreeModelSort"};
 inline constexpr UiObject kTeachingOrderListStore{"teachingOrderListStore", "GtkListStore"};
 inline constexpr UiObject kTeachingOrderTreeView{"teachingOrderTreeView", "GtkTreeView"};
 inline constexpr UiObject kTeachingOrderLetterColumn{"teachingOrderLetterColumn", "GtkTreeViewColumn"};
@@ -95,11 +92,8 @@ inline constexpr UiObject kLookedUp[] = {
     kShowFullPathCheckButton,
     kFileListStore,
     kFilterTextEntry,
-    kWordListStore,
     kWordListTreeView,
     kWordListWordCellRenderer,
-    kWordListTreeModelFilter,
-    kWordListTreeModelSort,
     kTeachingOrderListStore,
     kTeachingOrderTreeView,
     kTeachingOrderLetterColumn,
