@@ -25,29 +25,12 @@ using testing::MainLoopEndsWithin;
 
 constexpr int kNoResponse = 2;
 
-class BoravinWindowTest : public ::testing::Test {
+class BoravinWindowTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    testing::StartToolkitInProgramFolder();
-    program.BuildInterface();
-    program.BuildMainWindow();
-    program.ClearChangeFlags();
-    Flush();
-  }
+  void SetUp() override { StartProgram(); }
 
-  template <class T>
-  T* Get(const char* id) {
-    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
-  }
   bool HasClass(const char* id, const char* styleClass) {
     return gtk_style_context_has_class(gtk_widget_get_style_context(Get<GtkWidget>(id)), styleClass);
-  }
-  std::string StatusText() {
-    GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
-    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
-    std::string text = gtk_label_get_text(GTK_LABEL(children->data));
-    g_list_free(children);
-    return text;
   }
   void AddWord(const std::string& word, int count, std::string markup = {}) {
     WordRecord record;
@@ -91,7 +74,6 @@ class BoravinWindowTest : public ::testing::Test {
     Glib::signal_idle().connect_once([this] { gtk_menu_item_activate(Get<GtkMenuItem>("quitMenuItem")); });
   }
 
-  Boravin program;
 };
 
 TEST_F(BoravinWindowTest, ConstructionLeavesTheWindowReady) {

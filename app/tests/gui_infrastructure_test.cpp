@@ -14,13 +14,12 @@
 namespace boravin {
 namespace {
 
-class GuiInfrastructureTest : public ::testing::Test {
+class GuiInfrastructureTest : public testing::ProgramWindowTest {
  protected:
   void SetUp() override {
     testing::StartToolkitInProgramFolder();
     program.BuildInterface();
   }
-  Boravin program;
 };
 
 TEST_F(GuiInfrastructureTest, LookupRefusesWrongClassesMissingIdsAndUnlistedObjects) {

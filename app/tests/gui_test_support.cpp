@@ -57,4 +57,30 @@ void Flush() {
   while (gtk_events_pending()) gtk_main_iteration();
 }
 
+void ProgramWindowTest::StartProgram() {
+  StartToolkitInProgramFolder();
+  program.BuildInterface();
+  program.BuildMainWindow();
+  program.ClearChangeFlags();
+  Flush();
+}
+
+void ProgramWindowTest::StartProgramWithPreferences() {
+  StartToolkitInProgramFolder();
+  program.BuildInterface();
+  program.BuildMainWindow();
+  program.CompleteLanguageMenu();
+  program.ApplyConfiguration();
+  program.ClearChangeFlags();
+  Flush();
+}
+
+std::string ProgramWindowTest::StatusText() {
+  GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
+  GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+  std::string text = gtk_label_get_text(GTK_LABEL(children->data));
+  g_list_free(children);
+  return text;
+}
+
 }  // namespace boravin::testing

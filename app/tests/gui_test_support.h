@@ -2,10 +2,14 @@
 // responder that answers a dialog once it is shown.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <gtkmm/dialog.h>
 
 #include <functional>
 #include <string>
+
+#include "app/ui/boravin.h"
 
 namespace boravin::testing {
 
@@ -22,5 +26,25 @@ bool MainLoopEndsWithin(unsigned milliseconds);
 
 // Runs pending events so that idle work and redraws are done.
 void Flush();
+
+// A test of the whole program in a real window: the program object and the look-ups every such
+// test needs. Each test starts the program as far as it needs.
+class ProgramWindowTest : public ::testing::Test {
+ protected:
+  // The start-up steps up to the main window, with no preferences read.
+  void StartProgram();
+  // The start-up steps with the current user's preferences read and applied.
+  void StartProgramWithPreferences();
+
+  // An object of the UI definition by id, as its C type.
+  template <class T>
+  T* Get(const char* id) {
+    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
+  }
+  // The text the status bar shows now.
+  std::string StatusText();
+
+  Boravin program;
+};
 
 }  // namespace boravin::testing

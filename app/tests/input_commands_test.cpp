@@ -47,28 +47,11 @@ struct Choice {
   int activeAtStart = -1;
 };
 
-class InputCommandsTest : public ::testing::Test {
+class InputCommandsTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    testing::StartToolkitInProgramFolder();
-    program.BuildInterface();
-    program.BuildMainWindow();
-    program.ClearChangeFlags();
-    Flush();
-  }
+  void SetUp() override { StartProgram(); }
 
-  template <class T>
-  T* Get(const char* id) {
-    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
-  }
   WordAnalysis& State() { return program.Window().Analysis(); }
-  std::string StatusText() {
-    GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
-    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
-    std::string text = gtk_label_get_text(GTK_LABEL(children->data));
-    g_list_free(children);
-    return text;
-  }
   std::vector<std::string> FileRows() {
     std::vector<std::string> rows;
     GtkTreeModel* files = GTK_TREE_MODEL(Get<GtkListStore>("fileListStore"));
@@ -148,7 +131,6 @@ class InputCommandsTest : public ::testing::Test {
   }
 
   TemporaryFolder folder;
-  Boravin program;
 };
 
 TEST_F(InputCommandsTest, AddTextsLoadsEveryChosenFileAndRefreshesTheListsAndStatus) {

@@ -21,7 +21,7 @@ constexpr const char* kListedLanguages =
     R"({"de_DE": ["Deutsch", "", "LTR"], "ar": ["العربية", "DejaVu Sans 13", "RTL"],
         "en_US": ["Not English", "Serif 9", "RTL"]})";
 
-class InterfaceLanguagesTest : public ::testing::Test {
+class InterfaceLanguagesTest : public testing::ProgramWindowTest {
  protected:
   void SetUp() override {
     testing::StartToolkitInProgramFolder();
@@ -32,10 +32,6 @@ class InterfaceLanguagesTest : public ::testing::Test {
     Flush();
   }
 
-  template <class T>
-  T* Get(const char* id) {
-    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
-  }
   std::vector<GtkWidget*> MenuChildren() {
     GList* list = gtk_container_get_children(GTK_CONTAINER(Get<GtkContainer>("configureMenu")));
     std::vector<GtkWidget*> children;
@@ -57,13 +53,6 @@ class InterfaceLanguagesTest : public ::testing::Test {
     g_free(value);
     return text;
   }
-  std::string StatusText() {
-    GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
-    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
-    std::string text = gtk_label_get_text(GTK_LABEL(children->data));
-    g_list_free(children);
-    return text;
-  }
   std::string InterfaceFont() {
     gchar* font = nullptr;
     g_object_get(gtk_widget_get_settings(Get<GtkWidget>("mainWindow")), "gtk-font-name", &font, nullptr);
@@ -76,7 +65,6 @@ class InterfaceLanguagesTest : public ::testing::Test {
 
   TemporaryFolder folder;
   ConfigFile config = ConfigFile::Open(folder.path() / "Boravin.ini");
-  Boravin program;
 };
 
 TEST_F(InterfaceLanguagesTest, FrenchAndBackChangeTheDefinitionsTextsAndTheTextsCodeSets) {

@@ -26,22 +26,9 @@ constexpr const char* kNewFile =
     "separatecombdia = 0\n"
     "\n";
 
-class StartupConfigurationTest : public ::testing::Test {
+class StartupConfigurationTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override { testing::StartToolkitInProgramFolder(); }
-
-  // The start-up steps from the interface to the cleared change flags, as Run takes them.
-  void StartUp() {
-    program.BuildInterface();
-    program.BuildMainWindow();
-    program.CompleteLanguageMenu();
-    program.ApplyConfiguration();
-    program.ClearChangeFlags();
-    Flush();
-  }
-  bool Active(const char* id) {
-    return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(gtk_builder_get_object(program.Builder().gobj(), id)));
-  }
+  bool Active(const char* id) { return gtk_toggle_button_get_active(Get<GtkToggleButton>(id)); }
   // Quitting right away stops the main loop without a question when nothing is unsaved.
   bool QuitsAtOnce() {
     Glib::signal_idle().connect_once([this] { program.Handlers().on_quitMenuItem_activate(); });
@@ -49,11 +36,10 @@ class StartupConfigurationTest : public ::testing::Test {
   }
 
   testing::TemporaryHome home;
-  Boravin program;
 };
 
 TEST_F(StartupConfigurationTest, FirstStartWritesTheDefaultSectionAndAsksNothingOnQuit) {
-  StartUp();
+  StartProgramWithPreferences();
   EXPECT_EQ(home.ReadConfig(), kNewFile);
   EXPECT_TRUE(Active("affixesExcludedRadioButton"));
   EXPECT_TRUE(Active("countWordEachTimeRadioButton"));
@@ -63,7 +49,7 @@ TEST_F(StartupConfigurationTest, FirstStartWritesTheDefaultSectionAndAsksNothing
 
 TEST_F(StartupConfigurationTest, ExcludeAffixesZeroSelectsSeparateWordsWithoutUnsavedWork) {
   home.WriteConfig("[Option]\nexcludeaffixes = 0\n");
-  StartUp();
+  StartProgramWithPreferences();
   EXPECT_TRUE(Active("affixesSeparateWordsRadioButton"));
   EXPECT_FALSE(program.Window().Analysis().dataChanged);
   EXPECT_FALSE(program.Window().Analysis().teachingOrderChanged);
@@ -75,7 +61,7 @@ TEST_F(StartupConfigurationTest, OddValueIsTheOtherChoiceAndIsWrittenInItsProper
   // Missing keys act as their defaults and are not added; other sections, keys and their order
   // survive the write; comments do not.
   home.WriteConfig("; mine\n[Option]\nmine = 7\ncountallwords = yes\n[Window]\nWidth = 800\n");
-  StartUp();
+  StartProgramWithPreferences();
   EXPECT_TRUE(Active("countWordOnlyOnceRadioButton"));
   EXPECT_TRUE(Active("affixesExcludedRadioButton"));
   EXPECT_FALSE(Active("separateDiacriticsCheckButton"));
@@ -84,7 +70,7 @@ TEST_F(StartupConfigurationTest, OddValueIsTheOtherChoiceAndIsWrittenInItsProper
 
 TEST_F(StartupConfigurationTest, SavedDiacriticOptionReachesTheAnalysisState) {
   home.WriteConfig("[Option]\nSeparateCombDia = 1\n");
-  StartUp();
+  StartProgramWithPreferences();
   EXPECT_TRUE(Active("separateDiacriticsCheckButton"));
   EXPECT_TRUE(program.Window().Analysis().separateCombDiacritics);
   EXPECT_FALSE(program.Window().Analysis().dataChanged);
@@ -92,7 +78,7 @@ TEST_F(StartupConfigurationTest, SavedDiacriticOptionReachesTheAnalysisState) {
 
 TEST_F(StartupConfigurationTest, AnOptionSectionMissingFromAnExistingFileIsAddedWithItsDefaults) {
   home.WriteConfig("[Window]\nWidth = 800\n");
-  StartUp();
+  StartProgramWithPreferences();
   EXPECT_EQ(home.ReadConfig(), "[Window]\nWidth = 800\n\n" + std::string(kNewFile));
 }
 
@@ -104,7 +90,7 @@ TEST_F(StartupConfigurationTest, AFileThatCannotBeReadIsReportedAndNeverOverwrit
     shown = dialog.get_title();
     dialog.response(Gtk::RESPONSE_OK);
   });
-  StartUp();
+  StartProgramWithPreferences();
   EXPECT_EQ(shown, "Preferences not read");
   EXPECT_TRUE(Active("affixesExcludedRadioButton"));
 

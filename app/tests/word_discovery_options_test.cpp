@@ -25,23 +25,11 @@ constexpr int kOk = 1;
 const std::string kAcute = "\u0301";
 const std::string kCircledAcute = "\u25CC\u0301";
 
-class WordDiscoveryOptionsTest : public ::testing::Test {
+class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override {
-    testing::StartToolkitInProgramFolder();
-    program.BuildInterface();
-    program.BuildMainWindow();
-    program.CompleteLanguageMenu();
-    program.ApplyConfiguration();
-    program.ClearChangeFlags();
-    Flush();
-  }
+  void SetUp() override { StartProgramWithPreferences(); }
 
   WordAnalysis& Analysis() { return program.Window().Analysis(); }
-  template <class T>
-  T* Get(const char* id) {
-    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
-  }
   void Activate(const char* id) { gtk_toggle_button_set_active(Get<GtkToggleButton>(id), TRUE); }
   void Click(const char* id) { gtk_button_clicked(Get<GtkButton>(id)); }
 
@@ -121,7 +109,6 @@ class WordDiscoveryOptionsTest : public ::testing::Test {
   }
 
   testing::TemporaryHome home;
-  Boravin program;
 };
 
 TEST_F(WordDiscoveryOptionsTest, EachRadioOptionMarksTheWorkAndSavesItsKeyAtOnce) {

@@ -34,7 +34,7 @@ struct WordRow {
   int count = 0;
 };
 
-class WordEditDialogTest : public ::testing::Test {
+class WordEditDialogTest : public testing::ProgramWindowTest {
  protected:
   void SetUp() override {
     testing::StartToolkitInProgramFolder();
@@ -61,10 +61,6 @@ class WordEditDialogTest : public ::testing::Test {
   void TearDown() override { watchdog_.disconnect(); }
 
   WordAnalysis& Analysis() { return program.Window().Analysis(); }
-  template <class T>
-  T* Get(const char* id) {
-    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
-  }
   GtkTextView* DivisionField() { return Get<GtkTextView>("divideWordTextView"); }
   void Type(const std::string& text) {
     gtk_text_buffer_set_text(Get<GtkTextBuffer>("divideWordTextBuffer"), text.c_str(), -1);
@@ -185,7 +181,6 @@ class WordEditDialogTest : public ::testing::Test {
     EXPECT_FALSE(program.Window().TheWordEditDialog().Dialog().get_visible());
   }
 
-  Boravin program;
   int runs_ = 0;  // how often the edit dialog was answered
   sigc::connection watchdog_;
 };
