@@ -3,31 +3,19 @@
 #include <benchmark/benchmark.h>
 #include <glibmm/main.h>
 #include <gtk/gtk.h>
-#include <gtkmm/main.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
-#include "app/ui/boravin.h"
-#include "bench/corpus_files.h"
+#include "bench/bible_program.h"
 
 namespace boravin::bench {
 namespace {
 
-void CatchUp() {
-  while (gtk_events_pending()) gtk_main_iteration();
-}
-
 Boravin* LoadedProgram() {
   static std::unique_ptr<Boravin> program = []() -> std::unique_ptr<Boravin> {
-    if (!gtk_init_check(nullptr, nullptr) || WholeBible().empty()) return nullptr;
-    static Gtk::Main toolkit;
-    std::filesystem::current_path(BORAVIN_PROGRAM_DIR);
-    auto loaded = std::make_unique<Boravin>();
-    loaded->BuildInterface();
-    loaded->BuildMainWindow();
-    LoadTexts(loaded->Window().Analysis(), WholeBible());
+    auto loaded = StartProgramWithBible();
+    if (!loaded) return nullptr;
     loaded->Window().UpdateWordList();
     CatchUp();
     return loaded;

@@ -3,24 +3,18 @@
 // the window has caught up. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
-#include <gtkmm/main.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/core/markup.h"
-#include "app/ui/boravin.h"
+#include "bench/bible_program.h"
 #include "bench/corpus_files.h"
 
 namespace boravin::bench {
 namespace {
-
-void CatchUp() {
-  while (gtk_events_pending()) gtk_main_iteration();
-}
 
 constexpr int kListedWords = 50000;
 
@@ -44,13 +38,8 @@ void GrowToListedWords(WordAnalysis& state) {
 // One program with the whole Bible loaded, shared by the benchmarks; null without display or corpus.
 Boravin* LoadedProgram() {
   static std::unique_ptr<Boravin> program = []() -> std::unique_ptr<Boravin> {
-    if (!gtk_init_check(nullptr, nullptr) || WholeBible().empty()) return nullptr;
-    static Gtk::Main toolkit;
-    std::filesystem::current_path(BORAVIN_PROGRAM_DIR);
-    auto loaded = std::make_unique<Boravin>();
-    loaded->BuildInterface();
-    loaded->BuildMainWindow();
-    LoadTexts(loaded->Window().Analysis(), WholeBible());
+    auto loaded = StartProgramWithBible();
+    if (!loaded) return nullptr;
     GrowToListedWords(loaded->Window().Analysis());
     CatchUp();
     return loaded;

@@ -83,4 +83,14 @@ std::string ProgramWindowTest::StatusText() {
   return text;
 }
 
+std::string ProgramWindowTest::TextViewText(const char* textViewId) {
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(Get<GtkTextView>(textViewId));
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  std::string result = text;
+  g_free(text);
+  return result;
+}
+
 }  // namespace boravin::testing

@@ -43,6 +43,8 @@ class ProgramWindowTest : public ::testing::Test {
   }
   // The text the status bar shows now.
   std::string StatusText();
+  // The whole text of a text view.
+  std::string TextViewText(const char* textViewId);
 
   Boravin program;
 };

@@ -210,12 +210,7 @@ TEST_F(InputCommandsTest, SfmDialogShowsThePresetsAndItsAnswerDecidesTheLines) {
   bool vernacularPreview = false;
   ChooseFiles(kTextsChooser, {text});
   AnswerDialog(kSfmDialog, [&](Gtk::Dialog&) {
-    GtkTextBuffer* buffer = Get<GtkTextBuffer>("configureSFMTextBuffer");
-    GtkTextIter start, end;
-    gtk_text_buffer_get_bounds(buffer, &start, &end);
-    gchar* shown = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-    preview = shown;
-    g_free(shown);
+    preview = TextViewText("configureSFMTextView");
     remove = gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMRemoveButton"));
     process = gtk_toggle_button_get_active(Get<GtkToggleButton>("configureSFMProcessButton"));
     processEntry = gtk_entry_get_text(Get<GtkEntry>("configureSFMProcessEntry"));

@@ -83,15 +83,7 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
     g_free(text);
     return result;
   }
-  std::string AffixText() {
-    GtkTextBuffer* buffer = gtk_text_view_get_buffer(Get<GtkTextView>("affixesDialogTextView"));
-    GtkTextIter start, end;
-    gtk_text_buffer_get_bounds(buffer, &start, &end);
-    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-    std::string result = text;
-    g_free(text);
-    return result;
-  }
+  std::string AffixText() { return TextViewText("affixesDialogTextView"); }
   void TypeAffixes(const std::string& text) {
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("affixesDialogTextView")), text.c_str(), -1);
   }

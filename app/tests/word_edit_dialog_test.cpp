@@ -65,15 +65,7 @@ class WordEditDialogTest : public testing::ProgramWindowTest {
   void Type(const std::string& text) {
     gtk_text_buffer_set_text(Get<GtkTextBuffer>("divideWordTextBuffer"), text.c_str(), -1);
   }
-  std::string Field() {
-    GtkTextBuffer* buffer = Get<GtkTextBuffer>("divideWordTextBuffer");
-    GtkTextIter start, end;
-    gtk_text_buffer_get_bounds(buffer, &start, &end);
-    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-    std::string result = text;
-    g_free(text);
-    return result;
-  }
+  std::string Field() { return TextViewText("divideWordTextView"); }
   std::string LabelText(const char* id) { return gtk_label_get_text(Get<GtkLabel>(id)); }
   void TickExclusion(bool ticked) {
     gtk_toggle_button_set_active(Get<GtkToggleButton>("excludeWordCheckButton"), ticked);
