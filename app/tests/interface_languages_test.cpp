@@ -74,7 +74,7 @@ TEST_F(InterfaceLanguagesTest, FrenchAndBackChangeTheDefinitionsTextsAndTheTexts
   EXPECT_EQ(Label("configureMenuItem"), "_Configurer");
   EXPECT_EQ(StringProperty("showFullPathCheckButton", "tooltip-text"),
             "Afficher chaque fichier avec son chemin complet");
-  EXPECT_EQ(StringProperty("wordDiscoveryTabLabel", "label"), "_Découverte des mots");
+  EXPECT_EQ(StringProperty("wordDiscoveryTabLabel", "label"), "Découverte des _mots");
   EXPECT_STREQ(gtk_label_get_text(Get<GtkLabel>("affixList")), "aucun");
   EXPECT_EQ(StatusText(), "Textes: 0  Mots distincts: 0");
   EXPECT_EQ(SavedLanguage(), "fr_FR");
