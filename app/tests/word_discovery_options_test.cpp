@@ -328,5 +328,16 @@ TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageReachesOneControlInEachL
   }
 }
 
+// The label shows the lines that the affix list is broken into, and no others.
+TEST_F(WordDiscoveryOptionsTest, AffixLabelShowsTheListOnTheLinesItIsBrokenInto) {
+  // Wide letters, so that a line of the list is wider than forty average characters.
+  Analysis().affixes = {"mmmmw-", "mmmmx-", "mmmmy-", "mmmmz-", "-mmmmw", "-mmmmx", "-mmmmy", "-mmmmz"};
+  program.Window().UpdateAffixList();
+  Flush();
+  GtkLabel* label = Get<GtkLabel>("affixList");
+  EXPECT_STREQ(gtk_label_get_text(label), "mmmmw- mmmmx- mmmmy- mmmmz- -mmmmw\n-mmmmx -mmmmy -mmmmz");
+  EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(label)), 2);
+}
+
 }  // namespace
 }  // namespace boravin
