@@ -72,6 +72,14 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
     gtk_tree_view_row_activated(Get<GtkTreeView>(viewId), path, nullptr);
     gtk_tree_path_free(path);
   }
+  // What Enter does in a list that has the focus: the row under the cursor is activated.
+  static void ActivateCursorRow(GtkTreeView* view) {
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(view, &cursor, nullptr);
+    ASSERT_NE(cursor, nullptr) << "no row under the cursor";
+    gtk_tree_view_row_activated(view, cursor, gtk_tree_view_get_column(view, 0));
+    gtk_tree_path_free(cursor);
+  }
   std::string SelectedRow(const char* viewId) {
     GtkTreeModel* model = nullptr;
     GtkTreeIter row;
@@ -337,6 +345,29 @@ TEST_F(WordDiscoveryOptionsTest, AffixLabelShowsTheListOnTheLinesItIsBrokenInto)
   GtkLabel* label = Get<GtkLabel>("affixList");
   EXPECT_STREQ(gtk_label_get_text(label), "mmmmw- mmmmx- mmmmy- mmmmz- -mmmmw\n-mmmmx -mmmmy -mmmmz");
   EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(label)), 2);
+}
+
+// Enter moves the entry under the cursor, and the cursor then stands on the entry that followed it,
+// so that Enter after Enter moves entry after entry.
+TEST_F(WordDiscoveryOptionsTest, EnterMovesEntryAfterEntryOfAWordBreakList) {
+  LoadText("abc");
+  std::vector<std::string> shownBreaks, shownForms;
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    GtkTreeView* forming = Get<GtkTreeView>("wordFormTreeView");
+    gtk_widget_grab_focus(GTK_WIDGET(forming));
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_set_cursor(forming, first, nullptr, FALSE);
+    gtk_tree_path_free(first);
+    ActivateCursorRow(forming);
+    ActivateCursorRow(forming);
+    shownBreaks = BreakRows();
+    shownForms = FormRows();
+    dialog.response(GTK_RESPONSE_CANCEL);
+  });
+  Click("wordBreakingCharsButton");
+
+  EXPECT_EQ(shownBreaks, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shownForms, std::vector<std::string>{"c"});
 }
 
 }  // namespace
