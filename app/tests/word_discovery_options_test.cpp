@@ -351,6 +351,8 @@ TEST_F(WordDiscoveryOptionsTest, AffixLabelShowsTheListOnTheLinesItIsBrokenInto)
 // so that Enter after Enter moves entry after entry.
 TEST_F(WordDiscoveryOptionsTest, EnterMovesEntryAfterEntryOfAWordBreakList) {
   LoadText("abc");
+  const std::vector<std::string> breaksBefore = Analysis().wordBreakChars;
+  const std::vector<std::string> formsBefore = Analysis().wordFormChars;
   std::vector<std::string> shownBreaks, shownForms;
   AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
     GtkTreeView* forming = Get<GtkTreeView>("wordFormTreeView");
@@ -368,6 +370,10 @@ TEST_F(WordDiscoveryOptionsTest, EnterMovesEntryAfterEntryOfAWordBreakList) {
 
   EXPECT_EQ(shownBreaks, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(shownForms, std::vector<std::string>{"c"});
+  // Cancelled: the moves are forgotten.
+  EXPECT_EQ(Analysis().wordBreakChars, breaksBefore);
+  EXPECT_EQ(Analysis().wordFormChars, formsBefore);
+  EXPECT_FALSE(Analysis().dataChanged);
 }
 
 }  // namespace
