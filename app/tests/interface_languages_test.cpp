@@ -74,7 +74,7 @@ TEST_F(InterfaceLanguagesTest, FrenchAndBackChangeTheDefinitionsTextsAndTheTexts
   EXPECT_EQ(Label("configureMenuItem"), "_Configurer");
   EXPECT_EQ(StringProperty("showFullPathCheckButton", "tooltip-text"),
             "Afficher chaque fichier avec son chemin complet");
-  EXPECT_EQ(StringProperty("wordDiscoveryTabLabel", "label"), "Découverte des _mots");
+  EXPECT_EQ(StringProperty("wordDiscoveryTabLabel", "label"), "_Découverte des mots");
   EXPECT_STREQ(gtk_label_get_text(Get<GtkLabel>("affixList")), "aucun");
   EXPECT_EQ(StatusText(), "Textes: 0  Mots distincts: 0");
   EXPECT_EQ(SavedLanguage(), "fr_FR");
@@ -176,7 +176,7 @@ TEST_F(InterfaceLanguagesTest, PropertyThePassCannotSetIsLoggedAndKeepsItsValue)
   EXPECT_NE(log.find("WARNING:Boravin:could not translate: False\n"), std::string::npos) << log;
   EXPECT_NE(log.find("WARNING:Boravin:could not translate: _Oui\n"), std::string::npos) << log;
   EXPECT_TRUE(gtk_widget_get_visible(Get<GtkWidget>("mainWindow")));
-  EXPECT_EQ(StringProperty("mainWindow", "title"), "Ai_de");
+  EXPECT_EQ(StringProperty("mainWindow", "title"), "A_ide");
 }
 
 TEST_F(InterfaceLanguagesTest, EveryTranslatablePropertyOfTheDefinitionIsSetWithoutAWarning) {
