@@ -45,21 +45,26 @@ WordBreakLists::WordBreakLists(const std::vector<std::string>& breaking, const s
   SortAsDialogList(forming_);
 }
 
-static std::vector<WordBreakEntry>::iterator FindEntry(std::vector<WordBreakEntry>& list, std::string_view cluster) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const WordBreakEntry& e) { return e.cluster == cluster; });
-  if (it != list.end()) return it;
-  return std::find_if(list.begin(), list.end(), [&](const WordBreakEntry& e) { return e.shown == cluster; });
+static std::vector<WordBreakEntry>::iterator FindEntry(std::vector<WordBreakEntry>& list, std::string_view text,
+                                                       std::string WordBreakEntry::*field) {
+  return std::find_if(list.begin(), list.end(), [&](const WordBreakEntry& e) { return e.*field == text; });
 }
 
 bool WordBreakLists::Move(std::string_view cluster, std::vector<WordBreakEntry>& to,
                           std::vector<WordBreakEntry>& from) {
-  if (FindEntry(to, cluster) != to.end()) return true;
-  auto it = FindEntry(from, cluster);
-  if (it == from.end()) return false;
-  to.push_back(std::move(*it));
-  from.erase(it);
-  SortAsDialogList(to);
-  return true;
+  // The cluster itself before the text a row shows: a cluster that really begins with the dotted
+  // circle shows the same text as a lone mark, and each must move as itself.
+  for (std::string WordBreakEntry::*field : {&WordBreakEntry::cluster, &WordBreakEntry::shown}) {
+    auto it = FindEntry(from, cluster, field);
+    if (it != from.end()) {
+      to.push_back(std::move(*it));
+      from.erase(it);
+      SortAsDialogList(to);
+      return true;
+    }
+    if (FindEntry(to, cluster, field) != to.end()) return true;
+  }
+  return false;
 }
 
 bool WordBreakLists::MoveToBreaking(std::string_view cluster) { return Move(cluster, breaking_, forming_); }

@@ -55,6 +55,21 @@ TEST(WordBreakLists, MovesAndMovesBack) {
   EXPECT_THAT(state.wordFormChars, ElementsAre("a"));
 }
 
+// A cluster that really holds the dotted circle shows the same text as a lone mark: each moves as
+// itself, whichever list the other stands in.
+TEST(WordBreakLists, AClusterMovesAsItselfBesideOneShowingTheSameText) {
+  WordAnalysis state;
+  state.wordBreakChars = {" ", "\u00A0", "\u25CC\u0301"};
+  state.wordFormChars = {"a", "\u0301"};
+  WordBreakLists lists(state);
+  EXPECT_TRUE(lists.MoveToForming("\u25CC\u0301"));
+  EXPECT_THAT(lists.BreakingClusters(), ::testing::IsEmpty());
+  EXPECT_THAT(lists.FormingClusters(), ::testing::UnorderedElementsAre("a", "\u0301", "\u25CC\u0301"));
+  EXPECT_TRUE(lists.MoveToBreaking("\u0301"));
+  EXPECT_THAT(lists.BreakingClusters(), ElementsAre("\u0301"));
+  EXPECT_THAT(lists.FormingClusters(), ::testing::UnorderedElementsAre("a", "\u25CC\u0301"));
+}
+
 TEST(WordBreakLists, ABreakingLetterWithDiacriticSplitsWordsAtBothCodePoints) {
   testing::LoadedState t;
   t.Add("kae\u0301lo pe\n");

@@ -59,15 +59,28 @@ void WordBreaksDialog::Move(Side from, const Gtk::TreeModel::Path& path) {
   const auto row = static_cast<size_t>(path[0]);
   if (row >= source.size()) return;
   const WordBreakEntry moved = source[row];
+  const size_t sourceSize = source.size();
   if (from == Side::kBreaking) {
     lists_->MoveToForming(moved.cluster);
   } else {
     lists_->MoveToBreaking(moved.cluster);
   }
-  ShowLists();
-
   const auto& target = from == Side::kBreaking ? lists_->Forming() : lists_->Breaking();
   Gtk::TreeView& targetView = from == Side::kBreaking ? wordFormTreeView_ : wordBreakTreeView_;
+  if (source.size() < sourceSize) {
+    // The row itself is removed, not the list refilled, so that the cursor goes on to the entry
+    // that followed it and Enter after Enter moves entry after entry.
+    auto& sourceStore = from == Side::kBreaking ? wordBreakListStore_ : wordFormListStore_;
+    auto& targetStore = from == Side::kBreaking ? wordFormListStore_ : wordBreakListStore_;
+    sourceStore->erase(sourceStore->get_iter(path));
+    const auto placed = std::find_if(target.begin(), target.end(),
+                                     [&](const WordBreakEntry& entry) { return entry.cluster == moved.cluster; });
+    gtk_list_store_insert_with_values(targetStore->gobj(), nullptr, static_cast<int>(placed - target.begin()),
+                                      kShownColumn, moved.shown.c_str(), -1);
+  } else {
+    ShowLists();
+  }
+
   auto shown = std::find_if(target.begin(), target.end(),
                             [&](const WordBreakEntry& entry) { return entry.shown == moved.shown; });
   if (shown == target.end()) return;

@@ -176,7 +176,7 @@ TEST_F(InterfaceLanguagesTest, PropertyThePassCannotSetIsLoggedAndKeepsItsValue)
   EXPECT_NE(log.find("WARNING:Boravin:could not translate: False\n"), std::string::npos) << log;
   EXPECT_NE(log.find("WARNING:Boravin:could not translate: _Oui\n"), std::string::npos) << log;
   EXPECT_TRUE(gtk_widget_get_visible(Get<GtkWidget>("mainWindow")));
-  EXPECT_EQ(StringProperty("mainWindow", "title"), "Ai_de");
+  EXPECT_EQ(StringProperty("mainWindow", "title"), "A_ide");
 }
 
 TEST_F(InterfaceLanguagesTest, EveryTranslatablePropertyOfTheDefinitionIsSetWithoutAWarning) {

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
     gtk_tree_view_row_activated(Get<GtkTreeView>(viewId), path, nullptr);
     gtk_tree_path_free(path);
   }
+  // What Enter does in a list that has the focus: the row under the cursor is activated.
+  static void ActivateCursorRow(GtkTreeView* view) {
+    GtkTreePath* cursor = nullptr;
+    gtk_tree_view_get_cursor(view, &cursor, nullptr);
+    ASSERT_NE(cursor, nullptr) << "no row under the cursor";
+    gtk_tree_view_row_activated(view, cursor, gtk_tree_view_get_column(view, 0));
+    gtk_tree_path_free(cursor);
+  }
   std::string SelectedRow(const char* viewId) {
     GtkTreeModel* model = nullptr;
     GtkTreeIter row;
@@ -98,6 +107,28 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
     const bool consumed = gtk_widget_event(view, event);
     gdk_event_free(event);
     return consumed;
+  }
+
+  // The access keys (Alt + letter) of every label shown in the main window now, each with its text.
+  std::multimap<guint, std::string> ShownAccessKeys() {
+    std::multimap<guint, std::string> keys;
+    CollectAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")), keys);
+    return keys;
+  }
+  static void CollectAccessKeys(GtkWidget* widget, std::multimap<guint, std::string>& keys) {
+    if (!gtk_widget_get_mapped(widget)) return;
+    if (GTK_IS_LABEL(widget) && gtk_label_get_use_underline(GTK_LABEL(widget))) {
+      const guint key = gtk_label_get_mnemonic_keyval(GTK_LABEL(widget));
+      if (key != GDK_KEY_VoidSymbol) keys.emplace(key, gtk_label_get_label(GTK_LABEL(widget)));
+    }
+    if (!GTK_IS_CONTAINER(widget)) return;
+    // With the internal children, so that the notebook's tab labels count.
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer found) {
+          CollectAccessKeys(child, *static_cast<std::multimap<guint, std::string>*>(found));
+        },
+        &keys);
   }
 
   testing::TemporaryHome home;
@@ -286,6 +317,63 @@ TEST_F(WordDiscoveryOptionsTest, AnEmptyTextConfirmsAnEmptyListAndTheLabelSaysSo
   GtkWidget* label = GTK_WIDGET(Get<GtkLabel>("affixList"));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label)), "empty");
   EXPECT_FALSE(gtk_style_context_has_class(gtk_widget_get_style_context(label), "vernacular"));
+}
+
+// An access key that two controls share only moves the focus between them, so each control of the
+// page, its tabs and the menu bar need keys of their own, in each built-in language.
+TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageReachesOneControlInEachLanguage) {
+  for (const char* language : {"englishInterfaceMenuItem", "frenchInterfaceMenuItem"}) {
+    gtk_menu_item_activate(Get<GtkMenuItem>(language));
+    Flush();
+    const std::multimap<guint, std::string> keys = ShownAccessKeys();
+    EXPECT_GT(keys.size(), 10u) << language;
+    for (auto key = keys.begin(); key != keys.end(); key = keys.upper_bound(key->first)) {
+      const auto [first, last] = keys.equal_range(key->first);
+      std::string sharing;
+      for (auto same = first; same != last; ++same) sharing += " \"" + same->second + "\"";
+      EXPECT_EQ(std::distance(first, last), 1) << language << ":" << sharing;
+    }
+  }
+}
+
+// The label shows the lines that the affix list is broken into, and no others.
+TEST_F(WordDiscoveryOptionsTest, AffixLabelShowsTheListOnTheLinesItIsBrokenInto) {
+  // Wide letters, so that a line of the list is wider than forty average characters.
+  Analysis().affixes = {"mmmmw-", "mmmmx-", "mmmmy-", "mmmmz-", "-mmmmw", "-mmmmx", "-mmmmy", "-mmmmz"};
+  program.Window().UpdateAffixList();
+  Flush();
+  GtkLabel* label = Get<GtkLabel>("affixList");
+  EXPECT_STREQ(gtk_label_get_text(label), "mmmmw- mmmmx- mmmmy- mmmmz- -mmmmw\n-mmmmx -mmmmy -mmmmz");
+  EXPECT_EQ(pango_layout_get_line_count(gtk_label_get_layout(label)), 2);
+}
+
+// Enter moves the entry under the cursor, and the cursor then stands on the entry that followed it,
+// so that Enter after Enter moves entry after entry.
+TEST_F(WordDiscoveryOptionsTest, EnterMovesEntryAfterEntryOfAWordBreakList) {
+  LoadText("abc");
+  const std::vector<std::string> breaksBefore = Analysis().wordBreakChars;
+  const std::vector<std::string> formsBefore = Analysis().wordFormChars;
+  std::vector<std::string> shownBreaks, shownForms;
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    GtkTreeView* forming = Get<GtkTreeView>("wordFormTreeView");
+    gtk_widget_grab_focus(GTK_WIDGET(forming));
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_set_cursor(forming, first, nullptr, FALSE);
+    gtk_tree_path_free(first);
+    ActivateCursorRow(forming);
+    ActivateCursorRow(forming);
+    shownBreaks = BreakRows();
+    shownForms = FormRows();
+    dialog.response(GTK_RESPONSE_CANCEL);
+  });
+  Click("wordBreakingCharsButton");
+
+  EXPECT_EQ(shownBreaks, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(shownForms, std::vector<std::string>{"c"});
+  // Cancelled: the moves are forgotten.
+  EXPECT_EQ(Analysis().wordBreakChars, breaksBefore);
+  EXPECT_EQ(Analysis().wordFormChars, formsBefore);
+  EXPECT_FALSE(Analysis().dataChanged);
 }
 
 }  // namespace
