@@ -58,7 +58,9 @@ SfmProbe ProbeSfmText(std::string_view fileBytes) {
   const std::string_view text = WithoutByteOrderMark(fileBytes);
   if (text.empty()) return probe;
 
-  const std::vector<std::string_view> lines = SplitLinesKeepEnds(text, kProbeLines);
+  // After the tenth line the check reads one more before it stops, so bytes that are no UTF-8 in
+  // the eleventh line also make the file unreadable here.
+  const std::vector<std::string_view> lines = SplitLinesKeepEnds(text, kProbeLines + 1);
   for (std::string_view line : lines)
     if (!IsValidUtf8(line)) return probe;
   probe.readable = true;

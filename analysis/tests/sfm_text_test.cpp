@@ -35,9 +35,14 @@ TEST(SfmCheck, UnreadableOrEmptyFilesAreNotSfm) {
   EXPECT_FALSE(ProbeSfmText("").readable);
   EXPECT_FALSE(ProbeSfmText("\xEF\xBB\xBF").readable);
   EXPECT_FALSE(ProbeSfmText("\\a x\n\\b \xFF\n").readable);
-  // Bytes that are no UTF-8 after the first ten lines are the full read's business.
-  EXPECT_TRUE(ProbeSfmText(Lines({"\\a", "\\a", "\\a", "\\a", "\\a", "\\a", "\\a", "\\a", "\\a", "\\a", "\xFF"}))
-                  .readable);
+  // The check reads the eleventh line before it stops; bytes that are no UTF-8 after it are the
+  // full read's business.
+  std::string text;
+  for (int line = 0; line < 10; ++line) text += "\\a x\n";
+  EXPECT_FALSE(ProbeSfmText(text + "\xFF\n").readable);
+  const SfmProbe laterFault = ProbeSfmText(text + "\\b x\n\xFF\n");
+  EXPECT_TRUE(laterFault.readable);
+  EXPECT_TRUE(laterFault.isSfm);
 }
 
 TEST(SfmCheck, PreviewShowsFortyCharactersOfEachLine) {
