@@ -25,7 +25,10 @@ std::optional<size_t> ChooseFromListDialog::Run(Gtk::Window& parent) const {
   box.pack_start(label, Gtk::PACK_SHRINK);
   box.pack_start(list, Gtk::PACK_SHRINK);
   dialog.get_content_area()->pack_start(box);
+  dialog.set_default_response(Gtk::RESPONSE_OK);
   dialog.show_all();
+  // The first item is chosen already: Enter takes it, the arrow keys or a click open the list.
+  dialog.get_widget_for_response(Gtk::RESPONSE_OK)->grab_focus();
 
   const int response = dialog.run();
   const int chosen = list.get_active_row_number();

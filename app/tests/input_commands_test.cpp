@@ -118,8 +118,13 @@ class InputCommandsTest : public testing::ProgramWindowTest {
         dialog.response(Gtk::RESPONSE_CANCEL);
         return;
       }
+      // OK has the focus, so Enter confirms the choice at once.
+      auto* ok = dynamic_cast<Gtk::Button*>(dialog.get_widget_for_response(Gtk::RESPONSE_OK));
+      ASSERT_NE(ok, nullptr);
+      EXPECT_EQ(dialog.get_focus(), ok);
       list->set_active(*item);
-      dialog.response(Gtk::RESPONSE_OK);
+      // Clicked rather than activated: activating shows the press for a moment before answering.
+      ok->clicked();
     });
   }
   // Notes the text of the next message with this title and answers it.
@@ -189,7 +194,11 @@ TEST_F(InputCommandsTest, AFileThatCannotBeReadIsReportedAndTheOthersStillLoad) 
 TEST_F(InputCommandsTest, CancellingEitherChooserChangesNothing) {
   for (const auto& [button, title] :
        {std::pair{"addTextsButton", kTextsChooser}, {"addLexiconButton", kLexiconChooser}}) {
-    AnswerDialog(title, [](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CANCEL); });
+    AnswerDialog(title, [this](Gtk::Dialog& dialog) {
+      // A chooser stays above the window it serves.
+      EXPECT_EQ(dialog.get_transient_for(), &program.Window().Window());
+      dialog.response(Gtk::RESPONSE_CANCEL);
+    });
     Click(button);
     EXPECT_EQ(State().GetNumFiles(), 0) << button;
     EXPECT_TRUE(FileRows().empty()) << button;

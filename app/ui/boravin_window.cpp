@@ -337,7 +337,7 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
 }
 
 void BoravinWindow::AddLexicon(MessageSink& messages) {
-  Gtk::FileChooserDialog chooser(Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
+  Gtk::FileChooserDialog chooser(*window_, Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
