@@ -15,12 +15,14 @@ void StopMainLoop() {
   if (gtk_main_level() > 0) gtk_main_quit();
 }
 
+void OnDestroy(GtkWidget* /*window*/, gpointer /*data*/) { StopMainLoop(); }
+
 }  // namespace
 
 SplashScreen::SplashScreen(const Glib::RefPtr<Gdk::Pixbuf>& picture) : image_(picture) {
   set_decorated(false);
   // However the window goes, the program ends with it.
-  g_signal_connect(gobj(), "destroy", G_CALLBACK(StopMainLoop), nullptr);
+  g_signal_connect(gobj(), "destroy", G_CALLBACK(OnDestroy), nullptr);
   set_size_request(picture->get_width(), picture->get_height());
   get_content_area()->pack_start(image_, true, true);
   set_position(Gtk::WIN_POS_CENTER);
