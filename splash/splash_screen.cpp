@@ -7,10 +7,22 @@
 
 namespace boravin {
 
+namespace {
+
+// The window is disposed once more when its object goes, after the loop has ended: only a running
+// loop is stopped.
+void StopMainLoop() {
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+void OnDestroy(GtkWidget* /*window*/, gpointer /*data*/) { StopMainLoop(); }
+
+}  // namespace
+
 SplashScreen::SplashScreen(const Glib::RefPtr<Gdk::Pixbuf>& picture) : image_(picture) {
   set_decorated(false);
   // However the window goes, the program ends with it.
-  g_signal_connect(gobj(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(gobj(), "destroy", G_CALLBACK(OnDestroy), nullptr);
   set_size_request(picture->get_width(), picture->get_height());
   get_content_area()->pack_start(image_, true, true);
   set_position(Gtk::WIN_POS_CENTER);
@@ -20,7 +32,7 @@ SplashScreen::SplashScreen(const Glib::RefPtr<Gdk::Pixbuf>& picture) : image_(pi
 
 void SplashScreen::close_splash() {
   gtk_widget_destroy(GTK_WIDGET(gobj()));
-  gtk_main_quit();
+  StopMainLoop();
 }
 
 }  // namespace boravin

@@ -335,5 +335,41 @@ TEST_F(BoravinWindowTest, WordDiscoveryWarningReportsTheCheckBoxHoweverItCloses)
   }
 }
 
+TEST_F(BoravinWindowTest, EnterOnTheWordDiscoveryWarningConfirmsItAndLeavesTheBoxAsItIs) {
+  WordDiscoveryWarningMessage warning(program.Window().Window());
+  int response = GTK_RESPONSE_NONE;
+  sigc::connection fallback;
+  AnswerDialog("Back to Word Discovery", [&response, &fallback](Gtk::Dialog& dialog) {
+    dialog.signal_response().connect([&response](int id) { response = id; });
+    // Return as the keyboard delivers it to the window, whichever of its controls has the focus; the
+    // window's key bindings look keys up by their hardware code.
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(dialog.gobj()))));
+    event->key.keyval = GDK_KEY_Return;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint keyCount = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), GDK_KEY_Return, &keys,
+                                          &keyCount) &&
+        keyCount > 0) {
+      event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    }
+    g_free(keys);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_widget_event(GTK_WIDGET(dialog.gobj()), event);
+    gdk_event_free(event);
+    // A pressed button answers after its short press animation; a key that does nothing must not hang the test.
+    fallback = Glib::signal_timeout().connect(
+        [&response, &dialog] {
+          if (response == GTK_RESPONSE_NONE) dialog.response(GTK_RESPONSE_DELETE_EVENT);
+          return false;
+        },
+        2000);
+  });
+  EXPECT_FALSE(warning.Run("Back to Word Discovery", "The teaching order will be recalculated."));
+  fallback.disconnect();
+  EXPECT_EQ(response, GTK_RESPONSE_OK);
+}
+
 }  // namespace
 }  // namespace boravin

@@ -15,6 +15,8 @@ bool WordDiscoveryWarningMessage::Run(const std::string& title, const std::strin
   Gtk::Dialog dialog(title, parent_, true);
   gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog.gobj()), TRUE);
   dialog.add_button(Tr("OK"), Gtk::RESPONSE_OK);
+  // Enter confirms the warning; without a default it would tick the box that has the focus.
+  dialog.set_default_response(Gtk::RESPONSE_OK);
   Gtk::Box* content = dialog.get_content_area();
   content->set_border_width(6);
   content->set_spacing(0);
