@@ -20,29 +20,19 @@ text="$home/story with spaces.txt"
 printf 'Tuka mona\nTUKA \xc5\x8bala\n' >"$text"
 expected_status="Texts: 1  Unique words: 3"
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$shots/boravin-adds-a-text.png" 2>/dev/null && echo "screenshot: $shots/boravin-adds-a-text.png"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-focus() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-}
+screenshot=boravin-adds-a-text.png
+. "$here/e2e_steps.sh"
 
 # GTK exposes its widgets on the accessibility bus unless told not to.
 unset NO_AT_BRIDGE
 HOME=$home "$program_dir/Boravin" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Boravin$' | head -1) || fail "no main window"
-[ -n "$window" ] || fail "no main window"
+window=$(visible_window '^Boravin$') || fail "no main window"
 "$here/status_bar_text.py" Boravin "Texts: 0  Unique words: 0" 20 || fail "the status bar of a fresh start is not readable"
 
 focus "$window"
 xdotool key --clearmodifiers alt+a
-chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Choose text' | head -1) || fail "no file chooser"
-[ -n "$chooser" ] || fail "no file chooser"
+chooser=$(visible_window '^Choose text') || fail "no file chooser"
 focus "$chooser"
 xdotool key --clearmodifiers ctrl+l
 sleep 0.5
@@ -55,16 +45,8 @@ xdotool key --clearmodifiers Return
 focus "$window"
 xdotool key --clearmodifiers ctrl+q
 # The text is unsaved work: Quit asks first, and Yes is the default answer.
-question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Confirm quit$' | head -1) || fail "no quit question"
-[ -n "$question" ] || fail "no quit question"
+question=$(visible_window '^Confirm quit$') || fail "no quit question"
 focus "$question"
 xdotool key --clearmodifiers Return
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Boravin still runs after Quit was confirmed"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+expect_exit_status 0 "Quit was confirmed"
 echo "ok"

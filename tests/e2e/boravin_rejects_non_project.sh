@@ -7,26 +7,14 @@ shots=${2:-.}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$shots/boravin-rejects-non-project.png" 2>/dev/null && echo "screenshot: $shots/boravin-rejects-non-project.png"
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+screenshot=boravin-rejects-non-project.png
+. "$(dirname "$0")/e2e_steps.sh"
 
 HOME=$home "$program_dir/Boravin" notes.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Invalid input file$' | head -1) || fail "no message window"
-[ -n "$window" ] || fail "no message window"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+window=$(visible_window '^Invalid input file$') || fail "no message window"
+focus "$window"
 xdotool key --clearmodifiers Return
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Boravin still runs after the message was answered"
-wait "$pid"
-status=$?
-[ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+expect_exit_status 1 "the message was answered"
 [ ! -e "$home/.config/Boravin/Boravin.ini" ] || fail "a configuration file was written"
 echo "ok"
