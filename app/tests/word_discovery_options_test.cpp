@@ -96,9 +96,9 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
   void TypeAffixes(const std::string& text) {
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("affixesDialogTextView")), text.c_str(), -1);
   }
-  // Return delivered to the affix text as the keyboard would deliver it; true when consumed.
-  bool PressReturn() {
-    GtkWidget* view = GTK_WIDGET(Get<GtkTextView>("affixesDialogTextView"));
+  // Return delivered to a text view as the keyboard would deliver it; true when consumed.
+  bool PressReturn(const char* textViewId = "affixesDialogTextView") {
+    GtkWidget* view = GTK_WIDGET(Get<GtkTextView>(textViewId));
     GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
     event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(view)));
     event->key.keyval = GDK_KEY_Return;
@@ -317,6 +317,58 @@ TEST_F(WordDiscoveryOptionsTest, AnEmptyTextConfirmsAnEmptyListAndTheLabelSaysSo
   GtkWidget* label = GTK_WIDGET(Get<GtkLabel>("affixList"));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label)), "empty");
   EXPECT_FALSE(gtk_style_context_has_class(gtk_widget_get_style_context(label), "vernacular"));
+}
+
+TEST_F(WordDiscoveryOptionsTest, RefusedDigraphListComesBackAsTypedAndEnterConfirmsItInTypedOrder) {
+  Analysis().digraphs = {"ng"};
+  std::string offered, textAfterRefusal, refusal;
+  bool returnConsumed = false;
+  AnswerDialog("Digraphs", [&](Gtk::Dialog& dialog) {
+    offered = TextViewText("digraphsDialogTextView");
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("digraphsDialogTextView")), "ch c h", -1);
+    dialog.response(kOk);
+  });
+  AnswerDialog("Error", [&](Gtk::Dialog& error) {
+    refusal = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel"));
+    AnswerDialog("Digraphs", [&](Gtk::Dialog& dialog) {
+      textAfterRefusal = TextViewText("digraphsDialogTextView");
+      gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("digraphsDialogTextView")), " NGW ng ", -1);
+      bool responded = false;
+      auto response = dialog.signal_response().connect([&](int) { responded = true; });
+      returnConsumed = PressReturn("digraphsDialogTextView");
+      response.disconnect();
+      if (!responded) dialog.response(Gtk::RESPONSE_CANCEL);  // so that a failing test still ends
+    });
+    error.response(Gtk::RESPONSE_OK);
+  });
+  Click("digraphsButton");
+
+  EXPECT_EQ(offered, "ng");
+  EXPECT_EQ(refusal,
+            "All digraphs must have at least two characters,\nmust be separated by spaces, and must be unique.\n\n"
+            "Please try again.");
+  EXPECT_EQ(textAfterRefusal, "ch c h");
+  EXPECT_TRUE(returnConsumed);
+  EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(Get<GtkDialog>("digraphsDialog"))));
+  EXPECT_EQ(Analysis().digraphs, (std::vector<std::string>{"ngw", "ng"}));
+  EXPECT_TRUE(Analysis().dataChanged);
+  EXPECT_TRUE(Analysis().teachingOrderChanged);
+}
+
+TEST_F(WordDiscoveryOptionsTest, DigraphsDialogChangesNothingWhenCancelledOrConfirmedUntouched) {
+  Analysis().digraphs = {"ngw", "ng"};
+  for (const int answer : {static_cast<int>(Gtk::RESPONSE_CANCEL), kOk}) {
+    AnswerDialog("Digraphs", [&](Gtk::Dialog& dialog) {
+      if (answer == Gtk::RESPONSE_CANCEL) {
+        gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("digraphsDialogTextView")), "", -1);
+      }
+      dialog.response(answer);
+    });
+    Click("digraphsButton");
+    EXPECT_EQ(Analysis().digraphs, (std::vector<std::string>{"ngw", "ng"})) << answer;
+    EXPECT_FALSE(Analysis().dataChanged) << answer;
+    EXPECT_FALSE(Analysis().teachingOrderChanged) << answer;
+  }
 }
 
 // An access key that two controls share only moves the focus between them, so each control of the

@@ -136,6 +136,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
   theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
+  theDigraphsDialog_ = std::make_unique<DigraphsDialog>(builder);
   theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
   theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
 

@@ -34,6 +34,7 @@
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
 #include "app/ui/word_list_models.h"
+#include "teaching/ui/digraphs_dialog.h"
 
 namespace boravin {
 
@@ -87,6 +88,7 @@ class BoravinWindow {
   bool SeparateDiacritics() const { return separateDiacriticsCheckButton_.get_active(); }
   AffixesDialog& TheAffixesDialog() { return *theAffixesDialog_; }
   WordBreaksDialog& TheWordBreaksDialog() { return *theWordBreaksDialog_; }
+  DigraphsDialog& TheDigraphsDialog() { return *theDigraphsDialog_; }
 
   // The font of the whole interface, as a Pango font name, through the screen's settings.
   void SetInterfaceFont(const std::string& font);
@@ -139,6 +141,7 @@ class BoravinWindow {
   Gtk::Entry& lessonTextsFilterTextEntry_;
   std::unique_ptr<AffixesDialog> theAffixesDialog_;
   std::unique_ptr<WordBreaksDialog> theWordBreaksDialog_;
+  std::unique_ptr<DigraphsDialog> theDigraphsDialog_;
   std::unique_ptr<WordEditDialog> theWordEditDialog_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;

@@ -17,6 +17,7 @@
 #include "app/core/platform_environment.h"
 #include "app/core/translation_set.h"
 #include "analysis/ui/affixes_dialog.h"
+#include "teaching/ui/digraphs_dialog.h"
 #include "app/ui/boravin_window.h"
 #include "app/ui/gtk_builder.h"
 #include "app/ui/logger.h"
@@ -96,6 +97,7 @@ const std::vector<Handler::Binding>& Handler::Table() {
        G_CALLBACK((&PlainSignal<&Handler::on_separateDiacriticsCheckButton_toggled>))},
       {"on_affixesRadioButton_toggled", G_CALLBACK((&PlainSignal<&Handler::on_affixesRadioButton_toggled>))},
       {"on_editAffixesButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_editAffixesButton_clicked>))},
+      {"on_digraphsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_digraphsButton_clicked>))},
       {"on_wordListTreeView_row_activated",
        G_CALLBACK((&RowActivatedSignal<&Handler::on_wordListTreeView_row_activated>))},
       {"on_addTextsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addTextsButton_clicked>))},
@@ -211,6 +213,10 @@ void Handler::on_affixesRadioButton_toggled() {
   analysis.dataChanged = true;
   analysis.teachingOrderChanged = true;
   SaveOptionFlag(kExcludeAffixesKey, Window().AffixesExcluded());
+}
+
+void Handler::on_digraphsButton_clicked() {
+  RunDigraphsDialog(Window().Analysis(), Window().TheDigraphsDialog(), message_);
 }
 
 void Handler::on_editAffixesButton_clicked() {

@@ -70,6 +70,7 @@ class Handler {
   void on_separateDiacriticsCheckButton_toggled();
   void on_affixesRadioButton_toggled();
   void on_editAffixesButton_clicked();
+  void on_digraphsButton_clicked();
   void on_addTextsButton_clicked();
   void on_addLexiconButton_clicked();
 

@@ -53,6 +53,8 @@ inline constexpr UiObject kWordBreakCellRenderer{"wordBreakCellRenderer", "GtkCe
 inline constexpr UiObject kWordFormCellRenderer{"wordFormCellRenderer", "GtkCellRendererText"};
 inline constexpr UiObject kAffixesDialog{"affixesDialog", "GtkDialog"};
 inline constexpr UiObject kAffixesDialogTextView{"affixesDialogTextView", "GtkTextView"};
+inline constexpr UiObject kDigraphsDialog{"digraphsDialog", "GtkDialog"};
+inline constexpr UiObject kDigraphsDialogTextView{"digraphsDialogTextView", "GtkTextView"};
 inline constexpr UiObject kConfigureMenu{"configureMenu", "GtkMenu"};
 inline constexpr UiObject kEnglishInterfaceMenuItem{"englishInterfaceMenuItem", "GtkRadioMenuItem"};
 inline constexpr UiObject kFrenchInterfaceMenuItem{"frenchInterfaceMenuItem", "GtkRadioMenuItem"};
@@ -129,6 +131,8 @@ inline constexpr UiObject kLookedUp[] = {
     kWordFormCellRenderer,
     kAffixesDialog,
     kAffixesDialogTextView,
+    kDigraphsDialog,
+    kDigraphsDialogTextView,
     kConfigureMenu,
     kEnglishInterfaceMenuItem,
     kFrenchInterfaceMenuItem,
