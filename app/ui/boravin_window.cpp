@@ -50,6 +50,14 @@ constexpr const char* kProgressContext = "loading";
 // Enough to draw and to handle the events of a moment, never an endless wait on a busy loop.
 constexpr int kMaxPendingIterations = 200;
 
+// The buttons and placement of a chooser of files to open; Cancel is the default answer.
+void AddOpenAndCancel(Gtk::FileChooserDialog& chooser) {
+  chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
+  chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
+  chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
+  chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+}
+
 void AddFilter(Gtk::FileChooser& chooser, const std::string& name, std::initializer_list<const char*> patterns) {
   auto filter = Gtk::FileFilter::create();
   filter->set_name(name);
@@ -297,10 +305,7 @@ bool BoravinWindow::VisibleItem(GtkTreeModel*, GtkTreeIter* row) const {
 
 void BoravinWindow::AddTexts(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Choose text(s) to open..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
-  chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
-  chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
-  chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
-  chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+  AddOpenAndCancel(chooser);
   chooser.set_select_multiple(true);
   AddFilter(chooser, Tr("Text files"), {"*.txt", "*.sfm"});
   AddFilter(chooser, Tr("All files"), {"*"});
@@ -339,10 +344,7 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
 
 void BoravinWindow::AddLexicon(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
-  chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
-  chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
-  chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
-  chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+  AddOpenAndCancel(chooser);
   AddFilter(chooser, Tr("LIFT files"), {"*.lift"});
   AddFilter(chooser, Tr("SFM files (Toolbox)"), {"*"});
   if (chooser.run() != Gtk::RESPONSE_OK) return;
