@@ -51,9 +51,6 @@ void WordListModels::ShowRows() {
   } else {
     std::iota(order.begin(), order.end(), size_t{0});
   }
-  // Taken from the view first, so that neither the view nor the old filter follows the old rows.
-  view_.unset_model();
-  filter_.reset();
   store_ = Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING));
   // The key is renewed before the filter looks at the row; the row moves once the filter has.
   g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
