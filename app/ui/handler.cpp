@@ -184,12 +184,14 @@ void Handler::SaveOption(std::string_view key, std::string_view value) {
   }
 }
 
-void Handler::on_countWordRadioButton_toggled() {
+void Handler::SaveCountingOption(std::string_view key, bool on) {
   WordAnalysis& analysis = Window().Analysis();
   analysis.dataChanged = true;
   analysis.teachingOrderChanged = true;
-  SaveOptionFlag(kCountAllWordsKey, Window().CountEachWord());
+  SaveOptionFlag(key, on);
 }
+
+void Handler::on_countWordRadioButton_toggled() { SaveCountingOption(kCountAllWordsKey, Window().CountEachWord()); }
 
 void Handler::on_wordBreakingCharsButton_clicked() {
   WordAnalysis& analysis = Window().Analysis();
@@ -203,17 +205,11 @@ void Handler::on_wordBreakingCharsButton_clicked() {
 
 void Handler::on_separateDiacriticsCheckButton_toggled() {
   const bool separate = Window().SeparateDiacritics();
-  Window().Analysis().separateCombDiacritics = separate;
   SaveOptionFlag(kSeparateCombDiaKey, separate);
   SetSeparateCombiningDiacritics(Window().Analysis(), separate);
 }
 
-void Handler::on_affixesRadioButton_toggled() {
-  WordAnalysis& analysis = Window().Analysis();
-  analysis.dataChanged = true;
-  analysis.teachingOrderChanged = true;
-  SaveOptionFlag(kExcludeAffixesKey, Window().AffixesExcluded());
-}
+void Handler::on_affixesRadioButton_toggled() { SaveCountingOption(kExcludeAffixesKey, Window().AffixesExcluded()); }
 
 void Handler::on_digraphsButton_clicked() {
   RunDigraphsDialog(Window().Analysis(), Window().TheDigraphsDialog(), message_);
@@ -232,6 +228,7 @@ void Handler::on_editAffixesButton_clicked() {
 void Handler::on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path) {
   Window().RunWordEditDialog(path, message_, question_);
 }
+
 void Handler::on_addTextsButton_clicked() { Window().AddTexts(message_); }
 
 void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(message_); }

@@ -81,6 +81,8 @@ class Handler {
   // memory has changed all the same; a configuration kept in memory only was reported at start-up.
   void SaveOption(std::string_view key, std::string_view value);
   void SaveOptionFlag(std::string_view key, bool on) { SaveOption(key, on ? "1" : "0"); }
+  // An option that changes what the teaching order counts: the work is changed, the order stale.
+  void SaveCountingOption(std::string_view key, bool on);
   const TranslationSet& Languages();
   GtkBuilder& Builder();
 
