@@ -67,25 +67,24 @@ void WordBreaksDialog::Move(Side from, const Gtk::TreeModel::Path& path) {
   }
   const auto& target = from == Side::kBreaking ? lists_->Forming() : lists_->Breaking();
   Gtk::TreeView& targetView = from == Side::kBreaking ? wordFormTreeView_ : wordBreakTreeView_;
+  // By the cluster, not the shown text: a cluster holding the dotted circle shows like a lone mark.
+  const auto placed = std::find_if(target.begin(), target.end(),
+                                   [&](const WordBreakEntry& entry) { return entry.cluster == moved.cluster; });
   if (source.size() < sourceSize) {
     // The row itself is removed, not the list refilled, so that the cursor goes on to the entry
     // that followed it and Enter after Enter moves entry after entry.
     auto& sourceStore = from == Side::kBreaking ? wordBreakListStore_ : wordFormListStore_;
     auto& targetStore = from == Side::kBreaking ? wordFormListStore_ : wordBreakListStore_;
     sourceStore->erase(sourceStore->get_iter(path));
-    const auto placed = std::find_if(target.begin(), target.end(),
-                                     [&](const WordBreakEntry& entry) { return entry.cluster == moved.cluster; });
     gtk_list_store_insert_with_values(targetStore->gobj(), nullptr, static_cast<int>(placed - target.begin()),
                                       kShownColumn, moved.shown.c_str(), -1);
   } else {
     ShowLists();
   }
 
-  auto shown = std::find_if(target.begin(), target.end(),
-                            [&](const WordBreakEntry& entry) { return entry.shown == moved.shown; });
-  if (shown == target.end()) return;
+  if (placed == target.end()) return;
   Gtk::TreeModel::Path targetPath;
-  targetPath.push_back(static_cast<int>(shown - target.begin()));
+  targetPath.push_back(static_cast<int>(placed - target.begin()));
   targetView.get_selection()->select(targetPath);
   targetView.scroll_to_row(targetPath);
 }
