@@ -1,8 +1,8 @@
 // The writing-system and marker questions of Add Lexicon, each a drop-down choice dialog.
 #include "analysis/ui/lexicon_choice_dialogs.h"
 
-#include "app/core/translation.h"
 #include "analysis/ui/choose_from_list_dialog.h"
+#include "app/core/translation.h"
 
 namespace boravin {
 

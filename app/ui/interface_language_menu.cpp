@@ -13,8 +13,10 @@ InterfaceLanguageMenu::InterfaceLanguageMenu(GtkBuilder& builder, TranslationSet
       handler_(handler) {}
 
 void InterfaceLanguageMenu::Complete(const std::vector<LanguageListing>& listed) {
-  handler_.ConnectInterfaceMenuItem(englishItem_, "en_US", 0);
-  handler_.ConnectInterfaceMenuItem(frenchItem_, "fr_FR", 1);
+  // The two built-in entries come first in the set, English then French.
+  const std::vector<TranslationLanguage>& builtIn = languages_.translation_languages();
+  handler_.ConnectInterfaceMenuItem(englishItem_, builtIn.at(0).code, 0);
+  handler_.ConnectInterfaceMenuItem(frenchItem_, builtIn.at(1).code, 1);
   const size_t first = languages_.translation_languages().size();
   languages_.AddLanguages(listed);
   Gtk::RadioMenuItem::Group group = englishItem_.get_group();
@@ -29,7 +31,7 @@ void InterfaceLanguageMenu::Complete(const std::vector<LanguageListing>& listed)
 
 void InterfaceLanguageMenu::ApplySavedLanguage(const ConfigFile& config) {
   const std::string saved = config.Option(kLangKey);
-  if (saved == "en_US") return;
+  if (saved == languages_.translation_languages().at(0).code) return;
   const std::optional<size_t> index = languages_.IndexOf(saved);
   if (!index) return;
   const std::vector<Gtk::Widget*> children = configureMenu_.get_children();
