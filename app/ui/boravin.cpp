@@ -59,7 +59,7 @@ bool Boravin::CheckCommandLine(const std::vector<std::string>& arguments) {
     return true;
   }
   splash_.Terminate();
-  simpleMessage_->Run(Tr("Invalid input file"), "dialog-error",
+  simpleMessage_->Run(Tr("Invalid input file"), kIconError,
                       Tr("The input file provided to Boravin is not a valid project file.\n"
                          "It should have a .bvdata extension.") +
                           " ( " + argument + " )");

@@ -256,15 +256,15 @@ void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageS
     } else {
       const std::vector<std::string> morphemes = SplitDivision(dialog.DivisionText());
       if (morphemes.empty()) {
-        message.ShowMessage(Tr("Error"), "dialog-error", EmptyDivisionText());
+        message.ShowMessage(Tr("Error"), kIconError, EmptyDivisionText());
         continue;
       }
       if (DivisionSimilarity(word, morphemes) < kSignificantChangeRatio &&
-          !question.Run(Tr("Significant Change"), "dialog-warning", SignificantChangeText(morphemes, word))) {
+          !question.Run(Tr("Significant Change"), kIconWarning, SignificantChangeText(morphemes, word))) {
         continue;
       }
       if (!IsValidDivision(morphemes)) {
-        message.ShowMessage(Tr("Invalid entry"), "dialog-error", InvalidDivisionText());
+        message.ShowMessage(Tr("Invalid entry"), kIconError, InvalidDivisionText());
         continue;
       }
       DivideWord(*record, morphemes, MarkupJoinerFor(renderer_.FontName()));

@@ -159,7 +159,7 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
 
 void Handler::quit_confirmation_dialog() {
   if (Window().Analysis().dataChanged &&
-      !question_.Run(Tr("Confirm quit"), "dialog-warning", Tr("There is unsaved data. Quit anyway?"))) {
+      !question_.Run(Tr("Confirm quit"), kIconWarning, Tr("There is unsaved data. Quit anyway?"))) {
     return;
   }
   gtk_main_quit();

@@ -7,6 +7,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 
+#include "analysis/core/user_messages.h"
 #include "app/core/translation.h"
 
 namespace boravin {
@@ -25,7 +26,7 @@ bool WordDiscoveryWarningMessage::Run(const std::string& title, const std::strin
   messageRow.set_margin_start(32);
   messageRow.set_margin_end(32);
   Gtk::Image icon;
-  icon.set_from_icon_name("dialog-warning", Gtk::ICON_SIZE_DIALOG);
+  icon.set_from_icon_name(kIconWarning, Gtk::ICON_SIZE_DIALOG);
   Gtk::Label label(text);
   label.set_line_wrap(true);
   label.set_xalign(0.0);
