@@ -5,7 +5,7 @@
 #include <unicode/normalizer2.h>
 
 #include "analysis/core/text_lines.h"
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 #include "bench/corpus_files.h"
 
 namespace boravin::bench {

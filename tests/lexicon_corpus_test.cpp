@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "analysis/core/text_lines.h"
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 #include "lexicon_import/core/lift_lexicon.h"
 #include "lexicon_import/core/sfm_lexicon.h"
 #include "tests/cli_runner.h"

@@ -7,7 +7,7 @@
 #include "analysis/core/markup.h"
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

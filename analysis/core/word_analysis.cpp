@@ -9,10 +9,10 @@
 #include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/user_messages.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

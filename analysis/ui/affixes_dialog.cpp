@@ -2,7 +2,7 @@
 #include "analysis/ui/affixes_dialog.h"
 
 #include "analysis/core/affixes.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/ui_objects.h"
 
 namespace boravin {

@@ -6,7 +6,7 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/label.h>
 
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

@@ -2,7 +2,7 @@
 #include "analysis/ui/lexicon_choice_dialogs.h"
 
 #include "analysis/ui/choose_from_list_dialog.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

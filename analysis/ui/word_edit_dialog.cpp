@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/core/markup.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/ui_objects.h"
 
 namespace boravin {

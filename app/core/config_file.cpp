@@ -4,8 +4,8 @@
 #include <optional>
 #include <system_error>
 
-#include "app/core/file_reader.h"
-#include "app/core/file_writer.h"
+#include "base/core/file_reader.h"
+#include "base/core/file_writer.h"
 
 namespace boravin {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 #include "app/core/language_code.h"
 
 namespace boravin {

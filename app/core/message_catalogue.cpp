@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 
 namespace boravin {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/core/catalogue_lookup.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

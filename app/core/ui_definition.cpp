@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 
 namespace boravin {
 

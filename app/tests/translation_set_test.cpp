@@ -6,7 +6,7 @@
 #include "app/core/catalogue_lookup.h"
 #include "app/core/help_page.h"
 #include "app/core/language_code.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/tests/temporary_folder.h"
 
 namespace boravin {

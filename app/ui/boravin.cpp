@@ -11,7 +11,7 @@
 #include "app/core/platform_environment.h"
 #include "app/core/language_list.h"
 #include "app/core/startup_options.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/logger.h"
 #include "app/ui/program_constants.h"
 #include "app/ui/program_folder.h"

@@ -18,7 +18,7 @@
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_division.h"
 #include "analysis/core/word_list_rows.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/simple_yn_question.h"
 #include "app/ui/ui_objects.h"
 #include "lexicon_import/core/add_lexicon.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/logger.h"
 #include "app/ui/ui_objects.h"
 

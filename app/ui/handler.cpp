@@ -13,7 +13,7 @@
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_breaks.h"
 #include "app/core/config_file.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/core/platform_environment.h"
 #include "app/core/translation_set.h"
 #include "analysis/ui/affixes_dialog.h"

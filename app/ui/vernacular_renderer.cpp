@@ -4,7 +4,7 @@
 #include <gtkmm/fontchooserdialog.h>
 #include <gtkmm/stylecontext.h>
 
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/vernacular_css_rule.h"
 
 namespace boravin {

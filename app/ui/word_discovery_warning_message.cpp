@@ -8,7 +8,7 @@
 #include <gtkmm/label.h>
 
 #include "analysis/core/user_messages.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

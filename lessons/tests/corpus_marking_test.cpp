@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/core/text_lines.h"
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "lessons/core/lesson_selection.h"
 #include "lessons/core/mark_report.h"

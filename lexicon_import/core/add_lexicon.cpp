@@ -7,7 +7,7 @@
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "lexicon_import/core/lexicon_questions.h"
 #include "lexicon_import/core/lexicon_read_error.h"
 #include "lexicon_import/core/lift_lexicon.h"

@@ -7,7 +7,7 @@
 #include <climits>
 #include <string>
 
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "lexicon_import/core/lexicon_read_error.h"
 
 namespace boravin {

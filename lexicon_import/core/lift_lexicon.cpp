@@ -5,9 +5,9 @@
 #include <set>
 
 #include "analysis/core/text_lines.h"
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "lexicon_import/core/lexicon_read_error.h"
 
 namespace boravin {

@@ -8,9 +8,9 @@
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "analysis/core/text_lines.h"
-#include "app/core/file_writer.h"
+#include "base/core/file_writer.h"
 
 namespace boravin {
 

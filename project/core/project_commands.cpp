@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "analysis/core/user_messages.h"
-#include "app/core/file_reader.h"
-#include "app/core/file_writer.h"
-#include "app/core/translation.h"
+#include "base/core/file_reader.h"
+#include "base/core/file_writer.h"
+#include "base/core/translation.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/core/user_messages.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

@@ -1,7 +1,7 @@
 // The failure of a file whose first value is not a data-model version this program reads.
 #pragma once
 
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "project/core/project_file_error.h"
 
 namespace boravin {

@@ -5,7 +5,7 @@
 
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "teaching/core/typed_list.h"
 
 namespace boravin {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analysis/core/word_analysis.h"
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "teaching/core/typed_list.h"
 
 namespace boravin {

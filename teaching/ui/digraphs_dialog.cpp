@@ -1,7 +1,7 @@
 // Running the Digraphs dialog and its loop until the typed list is accepted or cancelled.
 #include "teaching/ui/digraphs_dialog.h"
 
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 #include "app/ui/ui_objects.h"
 #include "teaching/core/digraph_list.h"
 

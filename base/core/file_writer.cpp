@@ -1,5 +1,5 @@
 // Writing a user's file through a temporary file beside it.
-#include "app/core/file_writer.h"
+#include "base/core/file_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

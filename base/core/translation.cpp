@@ -1,5 +1,5 @@
 // The program-wide translation function.
-#include "app/core/translation.h"
+#include "base/core/translation.h"
 
 namespace boravin {
 

@@ -1,5 +1,5 @@
 // Reading a whole file into memory.
-#include "app/core/file_reader.h"
+#include "base/core/file_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
