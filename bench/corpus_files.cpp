@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "analysis/core/sfm_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 
 namespace boravin::bench {
 

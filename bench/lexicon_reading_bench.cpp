@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "lexicon_import/core/add_lexicon.h"
 #include "lexicon_import/core/lift_lexicon.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/core/sfm_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"

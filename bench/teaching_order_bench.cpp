@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "analysis/core/sfm_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "teaching/core/grapheme_segmenter.h"
 #include "teaching/core/teaching_order.h"

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 
 namespace boravin::cli {
 

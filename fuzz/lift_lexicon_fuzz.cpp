@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "lexicon_import/core/add_lexicon.h"
 #include "lexicon_import/core/lexicon_read_error.h"

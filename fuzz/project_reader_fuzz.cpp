@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/ui_definition.h"
+#include "toolkit/core/ui_definition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view xml(reinterpret_cast<const char*>(data), size);

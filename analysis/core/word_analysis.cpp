@@ -11,7 +11,7 @@
 #include "analysis/core/text_lines.h"
 #include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "base/core/translation.h"
 
 namespace boravin {

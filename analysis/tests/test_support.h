@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "analysis/core/sfm_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 
 namespace boravin::testing {

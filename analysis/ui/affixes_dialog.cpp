@@ -3,7 +3,7 @@
 
 #include "analysis/core/affixes.h"
 #include "base/core/translation.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

@@ -4,7 +4,7 @@
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/textview.h>
 
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/core/sfm_text.h"
-#include "app/ui/gtk_builder.h"
+#include "toolkit/ui/gtk_builder.h"
 
 namespace boravin {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

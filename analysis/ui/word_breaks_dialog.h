@@ -13,8 +13,8 @@
 
 #include "analysis/core/word_analysis.h"
 #include "analysis/core/word_breaks.h"
-#include "app/ui/gtk_builder.h"
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/vernacular_renderer.h"
 
 namespace boravin {
 

@@ -9,7 +9,7 @@
 
 #include "analysis/core/markup.h"
 #include "base/core/translation.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

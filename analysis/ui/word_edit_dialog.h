@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/gtk_builder.h"
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/vernacular_renderer.h"
 
 namespace boravin {
 

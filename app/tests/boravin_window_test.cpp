@@ -13,8 +13,8 @@
 #include "analysis/core/markup.h"
 #include "app/tests/gui_test_support.h"
 #include "app/ui/boravin.h"
-#include "app/ui/word_discovery_warning_message.h"
-#include "app/ui/word_list_models.h"
+#include "analysis/ui/word_discovery_warning_message.h"
+#include "analysis/ui/word_list_models.h"
 
 namespace boravin {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/core/startup_options.h"
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 
 namespace boravin {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/tests/gui_test_support.h"
 #include "app/ui/boravin.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/tests/gui_test_support.h"
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 #include "app/ui/boravin.h"
 
 namespace boravin {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/core/config_file.h"
-#include "app/core/ui_definition.h"
+#include "toolkit/core/ui_definition.h"
 #include "app/tests/gui_test_support.h"
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 #include "app/ui/boravin.h"
 
 namespace boravin {

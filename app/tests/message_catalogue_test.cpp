@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 
 namespace boravin {
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 
 namespace boravin::testing {
 

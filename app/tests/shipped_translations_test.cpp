@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/core/translation_set.h"
-#include "app/core/ui_definition.h"
+#include "toolkit/core/ui_definition.h"
 
 namespace boravin {
 namespace {

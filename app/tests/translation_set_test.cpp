@@ -7,7 +7,7 @@
 #include "app/core/help_page.h"
 #include "app/core/language_code.h"
 #include "base/core/translation.h"
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 
 namespace boravin {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/ui/handler.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 namespace {

@@ -1,6 +1,6 @@
 // The vernacular font in a real window: the font menu's chooser, its effect on the lists and the
 // "vernacular" class, and the Letter columns that draw the sight-word marker in its own font.
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/vernacular_renderer.h"
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>

@@ -7,15 +7,15 @@
 
 #include <stdexcept>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "app/core/platform_environment.h"
 #include "app/core/language_list.h"
 #include "app/core/startup_options.h"
 #include "base/core/translation.h"
-#include "app/ui/logger.h"
-#include "app/ui/program_constants.h"
-#include "app/ui/program_folder.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/logger.h"
+#include "base/core/program_constants.h"
+#include "toolkit/ui/program_folder.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

@@ -12,13 +12,13 @@
 #include "app/core/config_file.h"
 #include "app/core/translation_set.h"
 #include "app/ui/boravin_window.h"
-#include "app/ui/gtk_builder.h"
+#include "toolkit/ui/gtk_builder.h"
 #include "app/ui/handler.h"
 #include "app/ui/interface_language_menu.h"
-#include "app/ui/simple_message.h"
-#include "app/ui/simple_yn_question.h"
+#include "toolkit/ui/simple_message.h"
+#include "toolkit/ui/simple_yn_question.h"
 #include "app/ui/splash_process.h"
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/vernacular_renderer.h"
 
 namespace boravin {
 

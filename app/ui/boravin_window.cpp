@@ -15,12 +15,12 @@
 #include "analysis/core/affixes.h"
 #include "analysis/core/joiner_fonts.h"
 #include "analysis/core/markup.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_division.h"
 #include "analysis/core/word_list_rows.h"
 #include "base/core/translation.h"
-#include "app/ui/simple_yn_question.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/simple_yn_question.h"
+#include "toolkit/ui/ui_objects.h"
 #include "lexicon_import/core/add_lexicon.h"
 
 namespace boravin {

@@ -24,16 +24,16 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "analysis/ui/affixes_dialog.h"
 #include "analysis/ui/configure_sfm_dialog.h"
-#include "app/ui/gtk_builder.h"
-#include "analysis/ui/lexicon_choice_dialogs.h"
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "lexicon_import/ui/lexicon_choice_dialogs.h"
+#include "toolkit/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
-#include "app/ui/word_list_models.h"
+#include "analysis/ui/word_list_models.h"
 #include "teaching/ui/digraphs_dialog.h"
 
 namespace boravin {

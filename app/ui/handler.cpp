@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "analysis/core/affixes.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_breaks.h"
 #include "app/core/config_file.h"
 #include "base/core/translation.h"
@@ -19,11 +19,11 @@
 #include "analysis/ui/affixes_dialog.h"
 #include "teaching/ui/digraphs_dialog.h"
 #include "app/ui/boravin_window.h"
-#include "app/ui/gtk_builder.h"
-#include "app/ui/logger.h"
-#include "app/ui/simple_message.h"
-#include "app/ui/simple_yn_question.h"
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/logger.h"
+#include "toolkit/ui/simple_message.h"
+#include "toolkit/ui/simple_yn_question.h"
+#include "toolkit/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 
 namespace boravin {

@@ -1,7 +1,7 @@
 // Completing the interface-language menu at start-up and re-activating the saved language.
 #include "app/ui/interface_language_menu.h"
 
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

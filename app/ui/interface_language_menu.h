@@ -9,7 +9,7 @@
 #include "app/core/config_file.h"
 #include "app/core/language_list.h"
 #include "app/core/translation_set.h"
-#include "app/ui/gtk_builder.h"
+#include "toolkit/ui/gtk_builder.h"
 #include "app/ui/handler.h"
 
 namespace boravin {

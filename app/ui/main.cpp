@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/ui/boravin.h"
-#include "app/ui/logger.h"
+#include "toolkit/ui/logger.h"
 
 int main(int argc, char** argv) {
   try {

@@ -5,7 +5,7 @@
 
 #include "analysis/core/text_lines.h"
 #include "analysis/core/unicode_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "base/core/translation.h"
 #include "lexicon_import/core/lexicon_questions.h"

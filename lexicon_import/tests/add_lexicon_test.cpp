@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/tests/test_support.h"
 #include "analysis/core/word_analysis.h"
 #include "lexicon_import/core/lexicon_questions.h"

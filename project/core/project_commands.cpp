@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "base/core/file_reader.h"
 #include "base/core/file_writer.h"
 #include "base/core/translation.h"

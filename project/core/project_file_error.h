@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "base/core/translation.h"
 
 namespace boravin {

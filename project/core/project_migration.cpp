@@ -2,7 +2,7 @@
 #include "project/core/project_migration.h"
 
 #include "analysis/core/unicode_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "base/core/translation.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "analysis/core/sfm_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "project/core/exports.h"
 #include "project/core/project_codec.h"

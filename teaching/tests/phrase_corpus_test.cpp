@@ -7,7 +7,7 @@
 
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/unicode_text.h"
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "teaching/core/phrase_concordance.h"
 #include "teaching/tests/frequency_order.h"
 

@@ -2,7 +2,7 @@
 #include "teaching/ui/digraphs_dialog.h"
 
 #include "base/core/translation.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 #include "teaching/core/digraph_list.h"
 
 namespace boravin {

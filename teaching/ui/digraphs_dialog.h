@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
-#include "app/ui/gtk_builder.h"
-#include "app/ui/list_entry_dialog.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/list_entry_dialog.h"
 
 namespace boravin {
 

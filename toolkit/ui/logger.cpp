@@ -1,10 +1,10 @@
 // Writes the program's log lines to standard error in the form "LEVEL:Boravin:message".
-#include "app/ui/logger.h"
+#include "toolkit/ui/logger.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/ui/program_constants.h"
+#include "base/core/program_constants.h"
 
 namespace boravin {
 

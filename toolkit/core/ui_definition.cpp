@@ -1,5 +1,5 @@
 // Reading the UI definition with libxml2 into a tree of plain values.
-#include "app/core/ui_definition.h"
+#include "toolkit/core/ui_definition.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -1,11 +1,11 @@
 // Applies the vernacular font through CSS and Pango descriptions.
-#include "app/ui/vernacular_renderer.h"
+#include "toolkit/ui/vernacular_renderer.h"
 
 #include <gtkmm/fontchooserdialog.h>
 #include <gtkmm/stylecontext.h>
 
 #include "base/core/translation.h"
-#include "app/ui/vernacular_css_rule.h"
+#include "toolkit/ui/vernacular_css_rule.h"
 
 namespace boravin {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/ui/gtk_builder.h"
-#include "app/ui/icon_text_dialog.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/icon_text_dialog.h"
 
 namespace boravin {
 

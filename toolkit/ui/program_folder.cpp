@@ -1,5 +1,5 @@
 // Locates the program folder from the executable's own path.
-#include "app/ui/program_folder.h"
+#include "toolkit/ui/program_folder.h"
 
 #include <glib.h>
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/gtk_builder.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

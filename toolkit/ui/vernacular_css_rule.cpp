@@ -1,5 +1,5 @@
 // Builds the "vernacular" class rule: the chosen family, the fallback families, and the size.
-#include "app/ui/vernacular_css_rule.h"
+#include "toolkit/ui/vernacular_css_rule.h"
 
 namespace boravin {
 

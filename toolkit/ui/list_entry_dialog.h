@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/gtk_builder.h"
-#include "app/ui/ui_object.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/ui_object.h"
 
 namespace boravin {
 

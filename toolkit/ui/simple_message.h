@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "analysis/core/user_messages.h"
-#include "app/ui/gtk_builder.h"
-#include "app/ui/icon_text_dialog.h"
+#include "base/core/user_messages.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/icon_text_dialog.h"
 
 namespace boravin {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/core/ui_definition.h"
-#include "app/ui/ui_object.h"
+#include "toolkit/core/ui_definition.h"
+#include "toolkit/ui/ui_object.h"
 
 namespace boravin {
 

@@ -1,5 +1,5 @@
 // Builds, runs and destroys the drop-down choice dialog.
-#include "analysis/ui/choose_from_list_dialog.h"
+#include "lexicon_import/ui/choose_from_list_dialog.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/comboboxtext.h>

@@ -1,5 +1,5 @@
 // A dialog of the UI definition that shows a title, a named icon and a plain text.
-#include "app/ui/icon_text_dialog.h"
+#include "toolkit/ui/icon_text_dialog.h"
 
 namespace boravin {
 

@@ -1,12 +1,12 @@
 // Loading the UI definition and the checked look-up of its objects.
-#include "app/ui/gtk_builder.h"
+#include "toolkit/ui/gtk_builder.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "base/core/translation.h"
-#include "app/ui/logger.h"
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/logger.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

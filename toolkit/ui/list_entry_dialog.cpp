@@ -1,5 +1,5 @@
 // A dialog in which the user types a list of vernacular entries, confirmed by OK or Enter.
-#include "app/ui/list_entry_dialog.h"
+#include "toolkit/ui/list_entry_dialog.h"
 
 #include <gtkmm/stylecontext.h>
 

@@ -1,7 +1,7 @@
 // The writing-system and marker questions of Add Lexicon, each a drop-down choice dialog.
-#include "analysis/ui/lexicon_choice_dialogs.h"
+#include "lexicon_import/ui/lexicon_choice_dialogs.h"
 
-#include "analysis/ui/choose_from_list_dialog.h"
+#include "lexicon_import/ui/choose_from_list_dialog.h"
 #include "base/core/translation.h"
 
 namespace boravin {

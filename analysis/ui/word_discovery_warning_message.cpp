@@ -1,5 +1,5 @@
 // Builds the Word Discovery warning dialog in code, runs it, and reads its check box.
-#include "app/ui/word_discovery_warning_message.h"
+#include "analysis/ui/word_discovery_warning_message.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/checkbutton.h>
@@ -7,7 +7,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 
-#include "analysis/core/user_messages.h"
+#include "base/core/user_messages.h"
 #include "base/core/translation.h"
 
 namespace boravin {

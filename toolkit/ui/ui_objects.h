@@ -1,7 +1,7 @@
 // Every object of the UI definition that the code looks up, with the GTK class it must have.
 #pragma once
 
-#include "app/ui/ui_object.h"
+#include "toolkit/ui/ui_object.h"
 
 namespace boravin::ui {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/ui_element.h"
+#include "toolkit/core/ui_element.h"
 
 namespace boravin {
 

@@ -1,5 +1,5 @@
 // Fills the word list's store in the header's order and makes the filter over it.
-#include "app/ui/word_list_models.h"
+#include "analysis/ui/word_list_models.h"
 
 #include <numeric>
 #include <utility>

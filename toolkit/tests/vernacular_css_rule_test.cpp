@@ -1,5 +1,5 @@
 // The "vernacular" class rule: family and integer size taken from the font, fractional sizes refused.
-#include "app/ui/vernacular_css_rule.h"
+#include "toolkit/ui/vernacular_css_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The kept XML tree of the UI definition and the properties the translation pass sets from it.
-#include "app/core/ui_definition.h"
+#include "toolkit/core/ui_definition.h"
 
 #include <gtest/gtest.h>
 
-#include "app/tests/temporary_folder.h"
+#include "base/tests/temporary_folder.h"
 
 namespace boravin {
 namespace {

@@ -1,7 +1,7 @@
 // Runs the shared yes-or-no dialog of the UI definition.
-#include "app/ui/simple_yn_question.h"
+#include "toolkit/ui/simple_yn_question.h"
 
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 

@@ -1,7 +1,7 @@
 // Runs the shared message dialog of the UI definition.
-#include "app/ui/simple_message.h"
+#include "toolkit/ui/simple_message.h"
 
-#include "app/ui/ui_objects.h"
+#include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
 
