@@ -19,6 +19,7 @@
 #include "analysis/core/word_division.h"
 #include "analysis/core/word_list_rows.h"
 #include "base/core/translation.h"
+#include "analysis/ui/word_discovery_warning_message.h"
 #include "toolkit/ui/simple_yn_question.h"
 #include "toolkit/ui/ui_objects.h"
 #include "lexicon_import/core/add_lexicon.h"
@@ -104,16 +105,12 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
       wordListTreeView_(builder.Widget<Gtk::TreeView>(ui::kWordListTreeView)),
       wordListWordCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordListWordCellRenderer)),
-      teachingOrderListStore_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
       teachingOrderTreeView_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       teachingOrderLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
       teachingOrderLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kTeachingOrderLetterCellRenderer)),
       teachingOrderExamplesColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderExamplesColumn)),
       teachingOrderExamplesCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kTeachingOrderExamplesCellRenderer)),
-      removeSightWordsButton_(builder.Widget<Gtk::Button>(ui::kRemoveSightWordsButton)),
       filterButton_(builder.Widget<Gtk::Button>(ui::kFilterButton)),
-      filterCancelButton_(builder.Widget<Gtk::Button>(ui::kFilterCancelButton)),
-      filterCancelImage_(builder.Widget<Gtk::Image>(ui::kFilterCancelImage)),
       teachingOrderTextFilter_(builder.Widget<Gtk::SearchEntry>(ui::kTeachingOrderTextFilter)),
       lessonTextsTreeView_(builder.Widget<Gtk::TreeView>(ui::kLessonTextsTreeView)),
       lessonTextsTextView_(builder.Widget<Gtk::TextView>(ui::kLessonTextsTextView)),
@@ -146,6 +143,10 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
   theDigraphsDialog_ = std::make_unique<DigraphsDialog>(builder);
   theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
+  theSightWordsDialog_ = std::make_unique<SightWordsDialog>(builder);
+  theFilterDialog_ = std::make_unique<FilterDialog>(builder);
+  theDefineVowelsDialog_ = std::make_unique<DefineVowelsDialog>(builder, renderer);
+  theConcordanceDialog_ = std::make_unique<ConcordanceDialog>(builder, renderer);
   theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
 
   SetInterfaceFont(kInterfaceFont);
@@ -169,8 +170,21 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // VisibleItem and the headers' two orders were given to the word list's models when they were
   // made, before the first fill.
 
-  // The selection handlers of the Teaching Order and Lesson Texts lists are connected here once
-  // those pages are built.
+  teachingOrderList_ = std::make_unique<TeachingOrderList>(builder);
+  teachingOrderPage_ = std::make_unique<TeachingOrderPage>(
+      builder, *teachingOrderList_,
+      TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_, *theDefineVowelsDialog_,
+                                 *theConcordanceDialog_});
+  pageSwitch_ = std::make_unique<NotebookPageSwitch>(
+      builder, *teachingOrderList_, [this]() -> WordAnalysis& { return *analysis_; },
+      [this] { return CountingOptions{AffixesExcluded(), CountEachWord()}; },
+      [this](const std::string& title, const std::string& text) {
+        return WordDiscoveryWarningMessage(*window_).Run(title, text);
+      },
+      suppressTabWarning, suppress_word_discovery_warning);
+  // The Lesson Texts list's own selection handler comes with its page.
+  teachingOrderTreeView_.get_selection()->signal_changed().connect(
+      sigc::mem_fun(*teachingOrderList_, &TeachingOrderList::on_teachingOrderTreeView_change));
 
   auto letterCellData = [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
     renderer_.LetterCellData(cell, row);

@@ -1,5 +1,5 @@
-// The main window object: the analysis state, the window's UI objects, and the Word Discovery
-// page's lists, filter and orders.
+// The main window object: the analysis state, the window's UI objects, the Word Discovery page's
+// lists, filter and orders, and the Teaching Order page with its dialogs.
 #pragma once
 
 #include <gtkmm/button.h>
@@ -34,7 +34,14 @@
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
 #include "analysis/ui/word_list_models.h"
+#include "teaching/ui/concordance_dialog.h"
+#include "teaching/ui/define_vowels_dialog.h"
 #include "teaching/ui/digraphs_dialog.h"
+#include "teaching/ui/filter_dialog.h"
+#include "teaching/ui/notebook_page_switch.h"
+#include "teaching/ui/sight_words_dialog.h"
+#include "teaching/ui/teaching_order_list.h"
+#include "teaching/ui/teaching_order_page.h"
 
 namespace boravin {
 
@@ -89,6 +96,18 @@ class BoravinWindow {
   AffixesDialog& TheAffixesDialog() { return *theAffixesDialog_; }
   WordBreaksDialog& TheWordBreaksDialog() { return *theWordBreaksDialog_; }
   DigraphsDialog& TheDigraphsDialog() { return *theDigraphsDialog_; }
+  SightWordsDialog& TheSightWordsDialog() { return *theSightWordsDialog_; }
+  FilterDialog& TheFilterDialog() { return *theFilterDialog_; }
+  DefineVowelsDialog& TheDefineVowelsDialog() { return *theDefineVowelsDialog_; }
+  ConcordanceDialog& TheConcordanceDialog() { return *theConcordanceDialog_; }
+
+  // The Teaching Order page: its rows, its commands, and the page switch that calculates them.
+  TeachingOrderList& TeachingOrder() { return *teachingOrderList_; }
+  TeachingOrderPage& TeachingOrderCommands() { return *teachingOrderPage_; }
+  NotebookPageSwitch& PageSwitch() { return *pageSwitch_; }
+  // Rebuilds the rows of the Teaching Order list from the analysis.
+  void UpdateTeachingOrderList() { teachingOrderList_->UpdateTeachingOrderList(*analysis_); }
+  void UpdateFilterCancelButton() { teachingOrderPage_->UpdateFilterCancelButton(*analysis_); }
 
   // The font of the whole interface, as a Pango font name, through the screen's settings.
   void SetInterfaceFont(const std::string& font);
@@ -122,16 +141,12 @@ class BoravinWindow {
   Gtk::Entry& filterTextEntry_;
   Gtk::TreeView& wordListTreeView_;
   Glib::RefPtr<Gtk::CellRendererText> wordListWordCellRenderer_;
-  Glib::RefPtr<Gtk::ListStore> teachingOrderListStore_;
   Gtk::TreeView& teachingOrderTreeView_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
   Glib::RefPtr<Gtk::CellRendererText> teachingOrderLetterCellRenderer_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderExamplesColumn_;
   Glib::RefPtr<Gtk::CellRendererText> teachingOrderExamplesCellRenderer_;
-  Gtk::Button& removeSightWordsButton_;
   Gtk::Button& filterButton_;
-  Gtk::Button& filterCancelButton_;
-  Gtk::Image& filterCancelImage_;
   Gtk::SearchEntry& teachingOrderTextFilter_;
   Gtk::TreeView& lessonTextsTreeView_;
   Gtk::TextView& lessonTextsTextView_;
@@ -143,6 +158,10 @@ class BoravinWindow {
   std::unique_ptr<WordBreaksDialog> theWordBreaksDialog_;
   std::unique_ptr<DigraphsDialog> theDigraphsDialog_;
   std::unique_ptr<WordEditDialog> theWordEditDialog_;
+  std::unique_ptr<SightWordsDialog> theSightWordsDialog_;
+  std::unique_ptr<FilterDialog> theFilterDialog_;
+  std::unique_ptr<DefineVowelsDialog> theDefineVowelsDialog_;
+  std::unique_ptr<ConcordanceDialog> theConcordanceDialog_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
   Glib::RefPtr<Gtk::TextTag> filterTag_;
@@ -151,6 +170,9 @@ class BoravinWindow {
   std::string filterKey_;
   std::unique_ptr<ConfigureSFMDialog> theConfigureSFMDialog_;
   LexiconChoiceDialogs lexiconChoiceDialogs_;
+  std::unique_ptr<TeachingOrderList> teachingOrderList_;
+  std::unique_ptr<TeachingOrderPage> teachingOrderPage_;
+  std::unique_ptr<NotebookPageSwitch> pageSwitch_;
   // Last, since making its models already asks VisibleItem about every row.
   WordListModels wordListModels_;
 };

@@ -63,6 +63,18 @@ void RowActivatedSignal(GtkTreeView* /*view*/, GtkTreePath* path, GtkTreeViewCol
   Guarded([&] { (static_cast<Handler*>(handler)->*Method)(Gtk::TreeModel::Path(path, true)); });
 }
 
+// For switch-page of a notebook: the handler takes the new page's index.
+template <void (Handler::*Method)(int)>
+void PageSwitchSignal(GtkNotebook* /*notebook*/, GtkWidget* /*page*/, guint pageNumber, gpointer handler) {
+  Guarded([&] { (static_cast<Handler*>(handler)->*Method)(static_cast<int>(pageNumber)); });
+}
+
+// For drag-begin and drag-end of a widget: the handler needs neither the widget nor the drag.
+template <void (Handler::*Method)()>
+void DragSignal(GtkWidget* /*widget*/, GdkDragContext* /*context*/, gpointer handler) {
+  Guarded([&] { (static_cast<Handler*>(handler)->*Method)(); });
+}
+
 struct BindingContext {
   Handler* handler;
   std::vector<std::string> unknown;
@@ -102,6 +114,23 @@ const std::vector<Handler::Binding>& Handler::Table() {
        G_CALLBACK((&RowActivatedSignal<&Handler::on_wordListTreeView_row_activated>))},
       {"on_addTextsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addTextsButton_clicked>))},
       {"on_addLexiconButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addLexiconButton_clicked>))},
+      {"on_notebook_switch_page", G_CALLBACK((&PageSwitchSignal<&Handler::on_notebook_switch_page>))},
+      {"on_teachingOrderTreeView_drag_begin", G_CALLBACK((&DragSignal<&Handler::on_teachingOrderTreeView_drag_begin>))},
+      {"on_teachingOrderTreeView_drag_end", G_CALLBACK((&DragSignal<&Handler::on_teachingOrderTreeView_drag_end>))},
+      {"on_moveLessonUpMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_moveLessonUpMenuItem_activate>))},
+      {"on_moveLessonDownMenuItem_activate",
+       G_CALLBACK((&PlainSignal<&Handler::on_moveLessonDownMenuItem_activate>))},
+      {"on_teachingOrderTreeView_row_activated",
+       G_CALLBACK((&RowActivatedSignal<&Handler::on_teachingOrderTreeView_row_activated>))},
+      {"on_addSightWordsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addSightWordsButton_clicked>))},
+      {"on_removeSightWordsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_removeSightWordsButton_clicked>))},
+      {"on_btnDefineVowels_clicked", G_CALLBACK((&PlainSignal<&Handler::on_btnDefineVowels_clicked>))},
+      {"on_filterButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_filterButton_clicked>))},
+      {"on_filterCancelButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_filterCancelButton_clicked>))},
+      {"on_teachingOrderTextFilter_search_changed",
+       G_CALLBACK((&PlainSignal<&Handler::on_teachingOrderTextFilter_search_changed>))},
+      {"on_btnSelectAllPOS_clicked", G_CALLBACK((&PlainSignal<&Handler::on_btnSelectAllPOS_clicked>))},
+      {"on_btnSelectNonePOS_clicked", G_CALLBACK((&PlainSignal<&Handler::on_btnSelectNonePOS_clicked>))},
   };
   return table;
 }
@@ -232,5 +261,47 @@ void Handler::on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path
 void Handler::on_addTextsButton_clicked() { Window().AddTexts(message_); }
 
 void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(message_); }
+
+void Handler::on_notebook_switch_page(int page) { Window().PageSwitch().on_notebook_switch_page(page); }
+
+void Handler::on_teachingOrderTreeView_drag_end() {
+  Window().TeachingOrderCommands().DragEnded(Window().Analysis());
+}
+
+void Handler::on_moveLessonUpMenuItem_activate() {
+  Window().TeachingOrderCommands().MoveSelectedLesson(Window().Analysis(), -1);
+}
+
+void Handler::on_moveLessonDownMenuItem_activate() {
+  Window().TeachingOrderCommands().MoveSelectedLesson(Window().Analysis(), +1);
+}
+
+void Handler::on_teachingOrderTreeView_row_activated(const Gtk::TreeModel::Path& path) {
+  Window().TeachingOrderCommands().TeachingOrderDoubleClick(Window().Analysis(), path, Window().IsRTL(), message_);
+}
+
+void Handler::on_addSightWordsButton_clicked() {
+  Window().TeachingOrderCommands().AddSightWords(Window().Analysis(), message_);
+}
+
+void Handler::on_removeSightWordsButton_clicked() {
+  Window().TeachingOrderCommands().RemoveSightWords(Window().Analysis());
+}
+
+void Handler::on_btnDefineVowels_clicked() { Window().TeachingOrderCommands().DefineVowels(Window().Analysis()); }
+
+void Handler::on_filterButton_clicked() { Window().TeachingOrderCommands().RunFilterDialog(Window().Analysis()); }
+
+void Handler::on_filterCancelButton_clicked() {
+  Window().TeachingOrderCommands().CancelFilters(Window().Analysis());
+}
+
+void Handler::on_teachingOrderTextFilter_search_changed() {
+  Window().TeachingOrderCommands().TextFilterChanged(Window().Analysis());
+}
+
+void Handler::on_btnSelectAllPOS_clicked() { Window().TheFilterDialog().SelectAllPOS(); }
+
+void Handler::on_btnSelectNonePOS_clicked() { Window().TheFilterDialog().SelectNonePOS(); }
 
 }  // namespace boravin

@@ -74,6 +74,22 @@ class Handler {
   void on_addTextsButton_clicked();
   void on_addLexiconButton_clicked();
 
+  // The page switch, and the Teaching Order page.
+  void on_notebook_switch_page(int page);
+  void on_teachingOrderTreeView_drag_begin() {}
+  void on_teachingOrderTreeView_drag_end();
+  void on_moveLessonUpMenuItem_activate();
+  void on_moveLessonDownMenuItem_activate();
+  void on_teachingOrderTreeView_row_activated(const Gtk::TreeModel::Path& path);
+  void on_addSightWordsButton_clicked();
+  void on_removeSightWordsButton_clicked();
+  void on_btnDefineVowels_clicked();
+  void on_filterButton_clicked();
+  void on_filterCancelButton_clicked();
+  void on_teachingOrderTextFilter_search_changed();
+  void on_btnSelectAllPOS_clicked();
+  void on_btnSelectNonePOS_clicked();
+
  private:
   BoravinWindow& Window();
   ConfigFile& Config();

@@ -54,6 +54,8 @@ bool FilterInForce(const WordAnalysis& state) {
          !state.word_text_filter.empty();
 }
 
+void SetWordTextFilter(WordAnalysis& state, std::string_view typed) { state.word_text_filter = ToNFD(typed); }
+
 void ClearFilters(WordAnalysis& state) {
   state.active_pos_filters.reset();
   state.position_filters.reset();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "teaching/core/example_word_filter.h"
@@ -39,6 +40,10 @@ std::optional<PositionFilters> GetPositionFilters(const PositionFilters& boxes);
 
 // True while some filter narrows the example words: the cancel button is then active.
 bool FilterInForce(const WordAnalysis& state);
+
+// The text filter as typed becomes the filter in NFD, so that a letter typed precomposed finds the
+// same letter stored decomposed; letter case is kept, so capitals find nothing.
+void SetWordTextFilter(WordAnalysis& state, std::string_view typed);
 
 // What the cancel button clears; the two syllable options stay.
 void ClearFilters(WordAnalysis& state);

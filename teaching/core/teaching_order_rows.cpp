@@ -12,17 +12,6 @@ namespace {
 
 constexpr std::string_view kWordGap = "  ";
 
-TeachingOrderRow SightWordRow(const WordAnalysis& state, int lessonNumber) {
-  TeachingOrderRow row{kSightWordRowText, "", "", lessonNumber};
-  const auto& lists = state.sightWords;
-  if (!lists || lessonNumber < 1 || static_cast<size_t>(lessonNumber) > lists->size()) return row;
-  for (const std::string& word : (*lists)[static_cast<size_t>(lessonNumber) - 1]) {
-    if (!row.examples.empty()) row.examples += kWordGap;
-    AppendEscaped(row.examples, word);
-  }
-  return row;
-}
-
 // A shown word: its sequence joined, with every entry equal to the lesson's grapheme in bold.
 void AppendShownWord(std::string& out, const std::vector<std::string>& sequence, const std::string& grapheme) {
   for (const std::string& entry : sequence) {
@@ -58,6 +47,17 @@ TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter&
 
 }  // namespace
 
+TeachingOrderRow SightWordLessonRow(const WordAnalysis& state, int lessonNumber) {
+  TeachingOrderRow row{kSightWordRowText, "", "", lessonNumber};
+  const auto& lists = state.sightWords;
+  if (!lists || lessonNumber < 1 || static_cast<size_t>(lessonNumber) > lists->size()) return row;
+  for (const std::string& word : (*lists)[static_cast<size_t>(lessonNumber) - 1]) {
+    if (!row.examples.empty()) row.examples += kWordGap;
+    AppendEscaped(row.examples, word);
+  }
+  return row;
+}
+
 std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state) {
   std::vector<TeachingOrderRow> rows;
   if (!state.teachingOrder) return rows;
@@ -65,7 +65,7 @@ std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state) 
   rows.reserve(state.teachingOrder->size());
   for (const LessonKey& entry : *state.teachingOrder) {
     if (const int* lessonNumber = std::get_if<int>(&entry))
-      rows.push_back(SightWordRow(state, *lessonNumber));
+      rows.push_back(SightWordLessonRow(state, *lessonNumber));
     else
       rows.push_back(GraphemeRow(state, filter, std::get<std::string>(entry)));
   }

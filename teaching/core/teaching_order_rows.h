@@ -20,6 +20,9 @@ struct TeachingOrderRow {
 
 inline constexpr const char* kSightWordRowText = "\u2686\u2686";
 
+// The row of sight-word lesson `lessonNumber`: its words joined by two spaces, escaped for markup.
+TeachingOrderRow SightWordLessonRow(const WordAnalysis& state, int lessonNumber);
+
 // Every row, first lesson first, with the example words passed through the filters; no rows
 // while the analysis has no teaching order.
 std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state);

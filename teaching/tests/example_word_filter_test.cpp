@@ -90,6 +90,17 @@ TEST_F(FilterPass, TextIsMatchedExactlyOnTheJoinedGraphemes) {
   EXPECT_EQ(Pass("n", "kanda"), "(dropped)");
 }
 
+// A letter typed precomposed finds the same letter stored decomposed; case still counts.
+TEST_F(FilterPass, TypedTextFilterIsComparedInNfd) {
+  state = TeachingState({{"e", {"ke\u0301", "ke"}}});
+  SetWordTextFilter(state, "k\u00e9");
+  EXPECT_EQ(state.word_text_filter, "ke\u0301");
+  EXPECT_EQ(Pass("e", "ke\u0301"), "ke\u0301");
+  EXPECT_EQ(Pass("e", "ke"), "(dropped)");
+  SetWordTextFilter(state, "K\u00c9");
+  EXPECT_EQ(Pass("e", "ke\u0301"), "(dropped)");
+}
+
 TEST(FilterSettings, AtLeastOneRule) {
   using Boxes = std::array<bool, 3>;
   EXPECT_EQ(GroupSensitivity({true, true, true}), (Boxes{true, true, true}));

@@ -83,6 +83,38 @@ inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton"
 inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
 inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
 
+// The Teaching Order page, its menu items and its dialogs.
+inline constexpr UiObject kSaveTeachingOrderMenuItem{"saveTeachingOrderMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kMoveLessonUpMenuItem{"moveLessonUpMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kMoveLessonDownMenuItem{"moveLessonDownMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kSightWordsDialog{"sightWordsDialog", "GtkDialog"};
+inline constexpr UiObject kSightWordsDialogTextView{"sightWordsDialogTextView", "GtkTextView"};
+inline constexpr UiObject kFilterDialog{"filterDialog", "GtkDialog"};
+inline constexpr UiObject kFilterPOSStack{"filterPOSStack", "GtkStack"};
+inline constexpr UiObject kPosTreeView{"posTreeView", "GtkTreeView"};
+inline constexpr UiObject kChkSyllableInitial{"chkSyllableInitial", "GtkCheckButton"};
+inline constexpr UiObject kChkSyllableMedial{"chkSyllableMedial", "GtkCheckButton"};
+inline constexpr UiObject kChkSyllableFinal{"chkSyllableFinal", "GtkCheckButton"};
+inline constexpr UiObject kChkWordInitial{"chkWordInitial", "GtkCheckButton"};
+inline constexpr UiObject kChkWordMedial{"chkWordMedial", "GtkCheckButton"};
+inline constexpr UiObject kChkWordFinal{"chkWordFinal", "GtkCheckButton"};
+inline constexpr UiObject kChkSyllableVowelsTogether{"chkSyllableVowelsTogether", "GtkCheckButton"};
+inline constexpr UiObject kChkSyllableConsonantsTogether{"chkSyllableConsonantsTogether", "GtkCheckButton"};
+inline constexpr UiObject kDefineVowelsDialog{"defineVowelsDialog", "GtkDialog"};
+inline constexpr UiObject kVowelListStore{"vowelListStore", "GtkListStore"};
+inline constexpr UiObject kConsonantListStore{"consonantListStore", "GtkListStore"};
+inline constexpr UiObject kVowelTreeView{"vowelTreeView", "GtkTreeView"};
+inline constexpr UiObject kConsonantTreeView{"consonantTreeView", "GtkTreeView"};
+inline constexpr UiObject kVowelCellRenderer{"vowelCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kConsonantCellRenderer{"consonantCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kConcordanceDialog{"concordanceDialog", "GtkDialog"};
+inline constexpr UiObject kConcordanceDialogLabel{"concordanceDialogLabel", "GtkLabel"};
+inline constexpr UiObject kConcordanceScrolledWindow{"concordanceScrolledWindow", "GtkScrolledWindow"};
+inline constexpr UiObject kConcordanceTreeView{"concordanceTreeView", "GtkTreeView"};
+inline constexpr UiObject kConcordancePreCellRendererText{"concordancePreCellRendererText", "GtkCellRendererText"};
+inline constexpr UiObject kConcordanceWordCellRendererText{"concordanceWordCellRendererText", "GtkCellRendererText"};
+inline constexpr UiObject kConcordancePostCellRendererText{"concordancePostCellRendererText", "GtkCellRendererText"};
+
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
     kMainWindow,
@@ -159,6 +191,36 @@ inline constexpr UiObject kLookedUp[] = {
     kConfigureSFMProcessButton,
     kConfigureSFMIgnoreEntry,
     kConfigureSFMProcessEntry,
+    kSaveTeachingOrderMenuItem,
+    kMoveLessonUpMenuItem,
+    kMoveLessonDownMenuItem,
+    kSightWordsDialog,
+    kSightWordsDialogTextView,
+    kFilterDialog,
+    kFilterPOSStack,
+    kPosTreeView,
+    kChkSyllableInitial,
+    kChkSyllableMedial,
+    kChkSyllableFinal,
+    kChkWordInitial,
+    kChkWordMedial,
+    kChkWordFinal,
+    kChkSyllableVowelsTogether,
+    kChkSyllableConsonantsTogether,
+    kDefineVowelsDialog,
+    kVowelListStore,
+    kConsonantListStore,
+    kVowelTreeView,
+    kConsonantTreeView,
+    kVowelCellRenderer,
+    kConsonantCellRenderer,
+    kConcordanceDialog,
+    kConcordanceDialogLabel,
+    kConcordanceScrolledWindow,
+    kConcordanceTreeView,
+    kConcordancePreCellRendererText,
+    kConcordanceWordCellRendererText,
+    kConcordancePostCellRendererText,
 };
 
 }  // namespace boravin::ui

@@ -1,0 +1,87 @@
+// The page switch: the calculation with its status text and busy cursor, and the warning.
+#include "teaching/ui/notebook_page_switch.h"
+
+#include <gdkmm/cursor.h>
+#include <glibmm/main.h>
+
+#include "base/core/translation.h"
+#include "teaching/core/teaching_order.h"
+#include "toolkit/ui/ui_objects.h"
+
+namespace boravin {
+
+namespace {
+
+constexpr const char* kCalculationContext = "teaching-order";
+
+}  // namespace
+
+NotebookPageSwitch::NotebookPageSwitch(GtkBuilder& builder, TeachingOrderList& list,
+                                       std::function<WordAnalysis&()> analysis,
+                                       std::function<CountingOptions()> options, Warning warning,
+                                       bool& suppressTabWarning, bool& suppressWarning)
+    : list_(list),
+      analysis_(std::move(analysis)),
+      options_(std::move(options)),
+      warning_(std::move(warning)),
+      suppressTabWarning_(suppressTabWarning),
+      suppressWarning_(suppressWarning),
+      window_(builder.Widget<Gtk::Window>(ui::kMainWindow)),
+      statusbar_(builder.Widget<Gtk::Statusbar>(ui::kStatusbar)),
+      saveTeachingOrderMenuItem_(builder.Widget<Gtk::MenuItem>(ui::kSaveTeachingOrderMenuItem)),
+      moveLessonUpMenuItem_(builder.Widget<Gtk::MenuItem>(ui::kMoveLessonUpMenuItem)),
+      moveLessonDownMenuItem_(builder.Widget<Gtk::MenuItem>(ui::kMoveLessonDownMenuItem)) {}
+
+void NotebookPageSwitch::on_notebook_switch_page(int page) {
+  const int recorded = myGlobalNotebookPage_;
+  if (page == recorded) return;
+  myGlobalNotebookPage_ = page;
+  // The lessons move only where the user sees them move.
+  moveLessonUpMenuItem_.set_sensitive(page == kTeachingOrderPage);
+  moveLessonDownMenuItem_.set_sensitive(page == kTeachingOrderPage);
+  if (CalculationPending()) return;
+
+  if (recorded == kWordDiscoveryPage) {
+    if (!analysis_().teachingOrderChanged) return;
+    SetBusy(true);
+    // After the redraw, so that the new page and the status text show while it runs.
+    calculation_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &NotebookPageSwitch::CalculateTeachingOrder));
+  } else if (page == kWordDiscoveryPage) {
+    if (!suppressTabWarning_ && !suppressWarning_) WarnAboutWordDiscovery();
+    suppressTabWarning_ = false;
+  }
+}
+
+bool NotebookPageSwitch::CalculateTeachingOrder() {
+  WordAnalysis& state = analysis_();
+  const CountingOptions options = options_();
+  boravin::CalculateTeachingOrder(state, options.excludeAffixes, options.countWords);
+  list_.UpdateTeachingOrderList(state);
+  Glib::signal_idle().connect(sigc::mem_fun(list_, &TeachingOrderList::_fix_teaching_order_heights_after_draw));
+  list_.SelectFirstRowInBothLists();
+  saveTeachingOrderMenuItem_.set_sensitive(true);
+  SetBusy(false);
+  return false;
+}
+
+void NotebookPageSwitch::WarnAboutWordDiscovery() {
+  if (warning_(Tr("Warning"), Tr("If you make changes on this Word Discovery page, you may lose\nsome changes in "
+                                    "your Teaching Order, specifically your sight word\nlessons and the current "
+                                    "teaching order."))) {
+    suppressWarning_ = true;
+  }
+}
+
+void NotebookPageSwitch::SetBusy(bool busy) {
+  const unsigned context = statusbar_.get_context_id(kCalculationContext);
+  if (busy) {
+    statusbar_.push(Tr("Calculating the teaching order..."), context);
+  } else {
+    statusbar_.remove_all_messages(context);
+  }
+  if (Glib::RefPtr<Gdk::Window> drawn = window_.get_window()) {
+    drawn->set_cursor(busy ? Gdk::Cursor::create(window_.get_display(), "wait") : Glib::RefPtr<Gdk::Cursor>());
+  }
+}
+
+}  // namespace boravin

@@ -1,0 +1,67 @@
+// What a switch between the main window's pages does: the teaching order calculated on leaving
+// Word Discovery while it is stale, and the warning on the way back.
+#pragma once
+
+#include <gtkmm/menuitem.h>
+#include <gtkmm/statusbar.h>
+#include <gtkmm/window.h>
+
+#include <functional>
+#include <string>
+
+#include "analysis/core/word_analysis.h"
+#include "teaching/ui/teaching_order_list.h"
+#include "toolkit/ui/gtk_builder.h"
+
+namespace boravin {
+
+// The two options of the Word Discovery page that the calculation reads.
+struct CountingOptions {
+  bool excludeAffixes = true;
+  bool countWords = true;
+};
+
+class NotebookPageSwitch {
+ public:
+  static constexpr int kWordDiscoveryPage = 0;
+  static constexpr int kTeachingOrderPage = 1;
+  static constexpr int kLessonTextsPage = 2;
+
+  // Shows the warning of the way back (title, text) and tells whether the user asked not to see it
+  // again.
+  using Warning = std::function<bool(const std::string&, const std::string&)>;
+  // The flags are the main window's: suppressTabWarning skips the warning for one switch that the
+  // program makes itself, suppressWarning is the user's "don't remind me".
+  NotebookPageSwitch(GtkBuilder& builder, TeachingOrderList& list, std::function<WordAnalysis&()> analysis,
+                     std::function<CountingOptions()> options, Warning warning, bool& suppressTabWarning,
+                     bool& suppressWarning);
+
+  // Leaving Word Discovery with a stale order queues the calculation, which runs once the window
+  // has drawn the page and the status text; until it is done, further switches only record the
+  // page, so it never runs twice.
+  void on_notebook_switch_page(int page);
+  bool CalculationPending() const { return calculation_.connected(); }
+  // The page shown last (0 at start).
+  int ShownPage() const { return myGlobalNotebookPage_; }
+
+ private:
+  bool CalculateTeachingOrder();
+  void WarnAboutWordDiscovery();
+  void SetBusy(bool busy);
+
+  TeachingOrderList& list_;
+  std::function<WordAnalysis&()> analysis_;
+  std::function<CountingOptions()> options_;
+  Warning warning_;
+  bool& suppressTabWarning_;
+  bool& suppressWarning_;
+  Gtk::Window& window_;
+  Gtk::Statusbar& statusbar_;
+  Gtk::MenuItem& saveTeachingOrderMenuItem_;
+  Gtk::MenuItem& moveLessonUpMenuItem_;
+  Gtk::MenuItem& moveLessonDownMenuItem_;
+  int myGlobalNotebookPage_ = kWordDiscoveryPage;
+  sigc::connection calculation_;
+};
+
+}  // namespace boravin
