@@ -7,6 +7,7 @@
 #include <gtkmm/main.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 namespace boravin::testing {
@@ -55,6 +56,42 @@ bool MainLoopEndsWithin(unsigned milliseconds) {
 
 void Flush() {
   while (gtk_events_pending()) gtk_main_iteration();
+}
+
+namespace {
+
+void CollectAccessKeys(GtkWidget* widget, std::multimap<guint, std::string>& keys) {
+  if (!gtk_widget_get_mapped(widget)) return;
+  if (GTK_IS_LABEL(widget) && gtk_label_get_use_underline(GTK_LABEL(widget))) {
+    const guint key = gtk_label_get_mnemonic_keyval(GTK_LABEL(widget));
+    if (key != GDK_KEY_VoidSymbol) keys.emplace(gdk_keyval_to_lower(key), gtk_label_get_label(GTK_LABEL(widget)));
+  }
+  if (!GTK_IS_CONTAINER(widget)) return;
+  gtk_container_forall(
+      GTK_CONTAINER(widget),
+      [](GtkWidget* child, gpointer found) {
+        CollectAccessKeys(child, *static_cast<std::multimap<guint, std::string>*>(found));
+      },
+      &keys);
+}
+
+}  // namespace
+
+std::multimap<guint, std::string> ShownAccessKeys(GtkWidget* top) {
+  std::multimap<guint, std::string> keys;
+  CollectAccessKeys(top, keys);
+  return keys;
+}
+
+std::string SharedAccessKeys(const std::multimap<guint, std::string>& keys) {
+  std::string shared;
+  for (auto key = keys.begin(); key != keys.end(); key = keys.upper_bound(key->first)) {
+    const auto [first, last] = keys.equal_range(key->first);
+    if (std::distance(first, last) == 1) continue;
+    for (auto same = first; same != last; ++same) shared += " \"" + same->second + "\"";
+    shared += ";";
+  }
+  return shared;
 }
 
 void ProgramWindowTest::StartProgram() {

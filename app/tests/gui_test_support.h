@@ -7,6 +7,7 @@
 #include <gtkmm/dialog.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/ui/boravin.h"
@@ -26,6 +27,12 @@ bool MainLoopEndsWithin(unsigned milliseconds);
 
 // Runs pending events so that idle work and redraws are done.
 void Flush();
+
+// The access keys (Alt + letter) of every label shown now inside the widget, internal children
+// (a notebook's tab labels) included, each with the label's text.
+std::multimap<guint, std::string> ShownAccessKeys(GtkWidget* top);
+// The keys that more than one label uses, each with those labels; empty when every key is its own.
+std::string SharedAccessKeys(const std::multimap<guint, std::string>& keys);
 
 // A test of the whole program in a real window: the program object and the look-ups every such
 // test needs. Each test starts the program as far as it needs.

@@ -109,28 +109,6 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
     return consumed;
   }
 
-  // The access keys (Alt + letter) of every label shown in the main window now, each with its text.
-  std::multimap<guint, std::string> ShownAccessKeys() {
-    std::multimap<guint, std::string> keys;
-    CollectAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")), keys);
-    return keys;
-  }
-  static void CollectAccessKeys(GtkWidget* widget, std::multimap<guint, std::string>& keys) {
-    if (!gtk_widget_get_mapped(widget)) return;
-    if (GTK_IS_LABEL(widget) && gtk_label_get_use_underline(GTK_LABEL(widget))) {
-      const guint key = gtk_label_get_mnemonic_keyval(GTK_LABEL(widget));
-      if (key != GDK_KEY_VoidSymbol) keys.emplace(key, gtk_label_get_label(GTK_LABEL(widget)));
-    }
-    if (!GTK_IS_CONTAINER(widget)) return;
-    // With the internal children, so that the notebook's tab labels count.
-    gtk_container_forall(
-        GTK_CONTAINER(widget),
-        [](GtkWidget* child, gpointer found) {
-          CollectAccessKeys(child, *static_cast<std::multimap<guint, std::string>*>(found));
-        },
-        &keys);
-  }
-
   testing::TemporaryHome home;
 };
 
@@ -377,14 +355,9 @@ TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageReachesOneControlInEachL
   for (const char* language : {"englishInterfaceMenuItem", "frenchInterfaceMenuItem"}) {
     gtk_menu_item_activate(Get<GtkMenuItem>(language));
     Flush();
-    const std::multimap<guint, std::string> keys = ShownAccessKeys();
+    const std::multimap<guint, std::string> keys = testing::ShownAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")));
     EXPECT_GT(keys.size(), 10u) << language;
-    for (auto key = keys.begin(); key != keys.end(); key = keys.upper_bound(key->first)) {
-      const auto [first, last] = keys.equal_range(key->first);
-      std::string sharing;
-      for (auto same = first; same != last; ++same) sharing += " \"" + same->second + "\"";
-      EXPECT_EQ(std::distance(first, last), 1) << language << ":" << sharing;
-    }
+    EXPECT_EQ(testing::SharedAccessKeys(keys), "") << language;
   }
 }
 

@@ -202,6 +202,13 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   ShowSummaryStatusBar();
 }
 
+BoravinWindow::~BoravinWindow() {
+  // The notebook changes pages while its children go with the window, which no user did; the window
+  // goes first, while the objects that answer its signals are still there.
+  pageSwitch_->StopFollowing();
+  window_.reset();
+}
+
 void BoravinWindow::ApplyNewFont() {
   UpdateAffixList();
   analysis_->SetMarkupJoiner(MarkupJoinerFor(renderer_.FontName()));

@@ -52,6 +52,9 @@ class BoravinWindow {
  public:
   // Builds the window from the UI definition and shows it.
   BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer);
+  ~BoravinWindow();
+  BoravinWindow(const BoravinWindow&) = delete;
+  BoravinWindow& operator=(const BoravinWindow&) = delete;
 
   WordAnalysis& Analysis() { return *analysis_; }
   Gtk::Window& Window() { return *window_; }

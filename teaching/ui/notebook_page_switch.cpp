@@ -34,7 +34,7 @@ NotebookPageSwitch::NotebookPageSwitch(GtkBuilder& builder, TeachingOrderList& l
 
 void NotebookPageSwitch::on_notebook_switch_page(int page) {
   const int recorded = myGlobalNotebookPage_;
-  if (page == recorded) return;
+  if (page == recorded || !following_) return;
   myGlobalNotebookPage_ = page;
   // The lessons move only where the user sees them move.
   moveLessonUpMenuItem_.set_sensitive(page == kTeachingOrderPage);
@@ -50,6 +50,11 @@ void NotebookPageSwitch::on_notebook_switch_page(int page) {
     if (!suppressTabWarning_ && !suppressWarning_) WarnAboutWordDiscovery();
     suppressTabWarning_ = false;
   }
+}
+
+void NotebookPageSwitch::StopFollowing() {
+  following_ = false;
+  calculation_.disconnect();
 }
 
 bool NotebookPageSwitch::CalculateTeachingOrder() {

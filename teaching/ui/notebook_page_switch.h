@@ -40,6 +40,8 @@ class NotebookPageSwitch {
   // has drawn the page and the status text; until it is done, further switches only record the
   // page, so it never runs twice.
   void on_notebook_switch_page(int page);
+  // From now on switches do nothing: the window is going.
+  void StopFollowing();
   bool CalculationPending() const { return calculation_.connected(); }
   // The page shown last (0 at start).
   int ShownPage() const { return myGlobalNotebookPage_; }
@@ -62,6 +64,7 @@ class NotebookPageSwitch {
   Gtk::MenuItem& moveLessonDownMenuItem_;
   int myGlobalNotebookPage_ = kWordDiscoveryPage;
   sigc::connection calculation_;
+  bool following_ = true;
 };
 
 }  // namespace boravin

@@ -1,0 +1,666 @@
+// The Teaching Order page in a real window: the page switch and its warning, moving lessons by drag
+// and drop and from the keyboard, the sight-word, vowel, filter and phrase dialogs, answered by the
+// scripted responder.
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analysis/core/word_analysis.h"
+#include "app/tests/gui_test_support.h"
+#include "app/tests/option_test_support.h"
+#include "app/ui/boravin.h"
+#include "teaching/core/sight_word_lessons.h"
+#include "teaching/core/teaching_order.h"
+
+namespace boravin {
+namespace {
+
+using testing::AnswerDialog;
+using testing::DialogWatch;
+using testing::Flush;
+
+constexpr int kOk = 1;
+constexpr const char* kSightRow = "\u2686\u2686";
+// The worked example: in token mode the order is a, m, i, t.
+constexpr const char* kWorkedExample = "mama mama mama mama ami ami mi mi mi tam ti";
+
+struct Row {
+  std::string letter, count, examples;
+  int lesson = 0;
+  bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+  return out << "{" << row.letter << " " << row.count << " " << row.examples << " " << row.lesson << "}";
+}
+
+class TeachingOrderPageTest : public testing::ProgramWindowTest {
+ protected:
+  void SetUp() override { StartProgramWithPreferences(); }
+
+  WordAnalysis& Analysis() { return program.Window().Analysis(); }
+  GtkListStore* Store() { return Get<GtkListStore>("teachingOrderListStore"); }
+  GtkTreeView* View() { return Get<GtkTreeView>("teachingOrderTreeView"); }
+  void Click(const char* id) { gtk_button_clicked(Get<GtkButton>(id)); }
+
+  testing::TemporaryHome home;
+
+  void LoadText(const std::string& line) {
+    Analysis().fileNames = {"text.txt"};
+    Analysis().fileLines = {{line}};
+    Analysis().ReprocessTextsForChars();
+    Analysis().ReprocessTextsForWords();
+    program.Window().UpdateWordList();
+    Analysis().dataChanged = false;
+    Analysis().teachingOrderChanged = true;
+  }
+  void ShowPage(int page) {
+    gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), page);
+    Flush();
+  }
+  // The worked example, calculated by leaving Word Discovery, on the Teaching Order page.
+  void OpenCalculatedExample(const std::string& text = kWorkedExample) {
+    LoadText(text);
+    ShowPage(1);
+    Analysis().dataChanged = false;
+  }
+
+  std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    GtkTreeModel* model = GTK_TREE_MODEL(Store());
+    GtkTreeIter it;
+    for (bool more = gtk_tree_model_get_iter_first(model, &it); more; more = gtk_tree_model_iter_next(model, &it)) {
+      gchar *letter = nullptr, *count = nullptr, *examples = nullptr;
+      int lesson = 0;
+      gtk_tree_model_get(model, &it, 0, &letter, 1, &count, 2, &examples, 3, &lesson, -1);
+      rows.push_back({letter, count, examples, lesson});
+      g_free(letter);
+      g_free(count);
+      g_free(examples);
+    }
+    return rows;
+  }
+  std::vector<std::string> Letters() {
+    std::vector<std::string> letters;
+    for (const Row& row : Rows()) letters.push_back(row.letter);
+    return letters;
+  }
+  // The selected row of a view, -1 when none.
+  int Selected(const char* viewId) {
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter it;
+    if (!gtk_tree_selection_get_selected(gtk_tree_view_get_selection(Get<GtkTreeView>(viewId)), &model, &it)) {
+      return -1;
+    }
+    GtkTreePath* path = gtk_tree_model_get_path(model, &it);
+    const int index = gtk_tree_path_get_indices(path)[0];
+    gtk_tree_path_free(path);
+    return index;
+  }
+  void Select(int row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(View()), path);
+    gtk_tree_path_free(path);
+  }
+  void DoubleClick(int row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_view_row_activated(View(), path, nullptr);
+    gtk_tree_path_free(path);
+  }
+  // Alt + the key, as the main window's accelerators take it.
+  void PressAlt(guint key) {
+    gtk_accel_groups_activate(G_OBJECT(Get<GtkWindow>("mainWindow")), key, GDK_MOD1_MASK);
+    Flush();
+  }
+  void TypeInto(const char* textViewId, const std::string& text) {
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>(textViewId)), text.c_str(), -1);
+  }
+  // Answers the Sight Words dialog with the text, or cancels it.
+  void AnswerSightWords(const std::string& text, int response = kOk) {
+    AnswerDialog("Sight Words", [this, text, response](Gtk::Dialog& dialog) {
+      TypeInto("sightWordsDialogTextView", text);
+      dialog.response(response);
+    });
+  }
+  // The example words every row shows, as the cells draw them.
+  std::vector<std::string> ShownWords() {
+    std::vector<std::string> words;
+    for (const Row& row : Rows()) {
+      gchar* text = nullptr;
+      GError* error = nullptr;
+      if (!pango_parse_markup(row.examples.c_str(), -1, 0, nullptr, &text, nullptr, &error)) {
+        ADD_FAILURE() << "GTK refuses the row " << row << ": " << error->message;
+        g_error_free(error);
+        continue;
+      }
+      std::string shown = text;
+      g_free(text);
+      if (shown.rfind("\u200B", 0) == 0) shown.erase(0, std::string("\u200B").size());
+      for (size_t start = 0; start < shown.size();) {
+        const size_t gap = shown.find("  ", start);
+        words.push_back(shown.substr(start, gap - start));
+        start = gap == std::string::npos ? shown.size() : gap + 2;
+      }
+    }
+    return words;
+  }
+  bool Sensitive(const char* id) { return gtk_widget_get_sensitive(Get<GtkWidget>(id)); }
+
+  // A drag of row `source` dropped before row `dest`, carried out as the view carries it out: the
+  // row's data travels as the tree-model row target, the store inserts it at the drop place and
+  // deletes the row it came from, and the drag ends.
+  void DragRow(int source, int dest) {
+    GtkTreeModel* model = GTK_TREE_MODEL(Store());
+    GtkClipboard* carrier = gtk_clipboard_get(gdk_atom_intern_static_string("BORAVIN_TEST_DRAG"));
+    static const GtkTargetEntry kRowTarget{const_cast<gchar*>("GTK_TREE_MODEL_ROW"), GTK_TARGET_SAME_APP, 0};
+    struct Source {
+      GtkTreeModel* model;
+      int row;
+    };
+    static Source dragged;
+    dragged = {model, source};
+    gtk_clipboard_set_with_data(
+        carrier, &kRowTarget, 1,
+        [](GtkClipboard*, GtkSelectionData* data, guint, gpointer) {
+          GtkTreePath* path = gtk_tree_path_new_from_indices(dragged.row, -1);
+          gtk_tree_set_row_drag_data(data, dragged.model, path);
+          gtk_tree_path_free(path);
+        },
+        nullptr, nullptr);
+    GtkSelectionData* data =
+        gtk_clipboard_wait_for_contents(carrier, gdk_atom_intern_static_string("GTK_TREE_MODEL_ROW"));
+    ASSERT_NE(data, nullptr);
+    GtkTreePath* destPath = gtk_tree_path_new_from_indices(dest, -1);
+    ASSERT_TRUE(gtk_tree_drag_dest_drag_data_received(GTK_TREE_DRAG_DEST(model), destPath, data));
+    gtk_tree_path_free(destPath);
+    gtk_selection_data_free(data);
+    GtkTreePath* sourcePath = gtk_tree_path_new_from_indices(dest <= source ? source + 1 : source, -1);
+    ASSERT_TRUE(gtk_tree_drag_source_drag_data_delete(GTK_TREE_DRAG_SOURCE(model), sourcePath));
+    gtk_tree_path_free(sourcePath);
+    program.Handlers().on_teachingOrderTreeView_drag_end();
+    Flush();
+  }
+};
+
+TEST_F(TeachingOrderPageTest, LeavingWordDiscoveryWithAStaleOrderCalculatesItAndSelectsTheFirstLesson) {
+  LoadText(kWorkedExample);
+  EXPECT_FALSE(Sensitive("saveTeachingOrderMenuItem"));
+  gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
+  // The calculation waits for the window to draw the page and says what is going on meanwhile.
+  EXPECT_TRUE(program.Window().PageSwitch().CalculationPending());
+  EXPECT_EQ(StatusText(), "Calculating the teaching order...");
+  Flush();
+
+  EXPECT_FALSE(program.Window().PageSwitch().CalculationPending());
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"a", "11", "\u200B", 0},
+                                      {"m", "14", "\u200B<b>m</b>a<b>m</b>a", 0},
+                                      {"i", "6", "\u200Bm<b>i</b>  am<b>i</b>", 0},
+                                      {"t", "2", "\u200B<b>t</b>am  <b>t</b>i", 0}}));
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
+  EXPECT_EQ(Selected("lessonTextsTreeView"), 0);
+  EXPECT_TRUE(Sensitive("saveTeachingOrderMenuItem"));
+  EXPECT_TRUE(Sensitive("moveLessonDownMenuItem"));
+  EXPECT_FALSE(Analysis().teachingOrderChanged);
+  EXPECT_NE(StatusText(), "Calculating the teaching order...");
+}
+
+TEST_F(TeachingOrderPageTest, StraightToLessonTextsCalculatesTooAndACurrentOrderIsKept) {
+  LoadText(kWorkedExample);
+  ShowPage(2);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_EQ(Selected("lessonTextsTreeView"), 0);
+  EXPECT_FALSE(Sensitive("moveLessonUpMenuItem"));  // lessons move where the user sees them move
+
+  // A sight-word lesson survives switches that do not leave Word Discovery with a stale order.
+  ASSERT_TRUE(InsertSightWordsInTeachingOrder(Analysis(), 1, {"ba"}));
+  program.Window().UpdateTeachingOrderList();
+  ShowPage(1);
+  program.Window().suppress_word_discovery_warning = true;
+  ShowPage(0);
+  ShowPage(1);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", kSightRow, "m", "i", "t"}));
+}
+
+TEST_F(TeachingOrderPageTest, WithNothingStaleTheListStaysEmpty) {
+  ShowPage(1);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_FALSE(HasTeachingOrder(Analysis()));
+  EXPECT_FALSE(Sensitive("saveTeachingOrderMenuItem"));
+}
+
+TEST_F(TeachingOrderPageTest, SwitchesDuringTheCalculationDoNothingTwice) {
+  LoadText(kWorkedExample);
+  DialogWatch warning("Warning");
+  GtkNotebook* notebook = Get<GtkNotebook>("mainNB");
+  gtk_notebook_set_current_page(notebook, 1);
+  gtk_notebook_set_current_page(notebook, 0);
+  gtk_notebook_set_current_page(notebook, 1);
+  Flush();
+  EXPECT_EQ(warning.Seen(), 0);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_FALSE(program.Window().PageSwitch().CalculationPending());
+  EXPECT_EQ(program.Window().PageSwitch().ShownPage(), 1);
+}
+
+TEST_F(TeachingOrderPageTest, TheWayBackWarnsUntilTheUserTicksTheBox) {
+  OpenCalculatedExample();
+  for (const bool tick : {false, true}) {
+    bool shown = false;
+    AnswerDialog("Warning", [&](Gtk::Dialog& dialog) {
+      shown = true;
+      std::vector<Gtk::Widget*> pending{&dialog};
+      while (!pending.empty()) {
+        Gtk::Widget* widget = pending.back();
+        pending.pop_back();
+        if (auto* box = dynamic_cast<Gtk::CheckButton*>(widget)) box->set_active(tick);
+        if (auto* container = dynamic_cast<Gtk::Container*>(widget)) {
+          for (Gtk::Widget* child : container->get_children()) pending.push_back(child);
+        }
+      }
+      dialog.response(Gtk::RESPONSE_OK);
+    });
+    ShowPage(0);
+    EXPECT_TRUE(shown) << tick;
+    EXPECT_EQ(program.Window().suppress_word_discovery_warning, tick);
+    ShowPage(1);
+  }
+  DialogWatch warning("Warning");
+  ShowPage(0);
+  ShowPage(2);
+  ShowPage(0);
+  EXPECT_EQ(warning.Seen(), 0);
+}
+
+TEST_F(TeachingOrderPageTest, AProgramSwitchSkipsTheWarningOnce) {
+  OpenCalculatedExample();
+  DialogWatch warning("Warning");
+  program.Window().suppressTabWarning = true;
+  ShowPage(0);
+  EXPECT_EQ(warning.Seen(), 0);
+  EXPECT_FALSE(program.Window().suppressTabWarning);
+  ShowPage(1);
+  ShowPage(0);
+  Flush();
+  EXPECT_EQ(warning.Seen(), 1);
+}
+
+// A drag and Alt+Down give one and the same order, example words and selection.
+TEST_F(TeachingOrderPageTest, ADragAndAltDownMoveALessonAlike) {
+  OpenCalculatedExample();
+  ASSERT_TRUE(InsertSightWordsInTeachingOrder(Analysis(), 0, {"ba"}));
+  program.Window().UpdateTeachingOrderList();
+  // a sight-word lesson, a, m, i, t: lesson m goes below i.
+  DragRow(2, 4);
+  const std::vector<Row> dragged = Rows();
+  const std::vector<LessonKey> draggedOrder = *Analysis().teachingOrder;
+  EXPECT_EQ(Letters(), (std::vector<std::string>{kSightRow, "a", "i", "m", "t"}));
+  EXPECT_EQ(dragged[0], (Row{kSightRow, "", "ba", 1}));
+  // Below t, m takes every word left with an m, and i none.
+  EXPECT_EQ(dragged[2].examples, "\u200B");
+  EXPECT_EQ(dragged[3].examples, "\u200B<b>m</b>a<b>m</b>a  <b>m</b>i  a<b>m</b>i");
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 3);
+  EXPECT_TRUE(Analysis().dataChanged);
+  EXPECT_FALSE(Analysis().teachingOrderChanged);
+
+  DragRow(3, 2);  // back again
+  Analysis().dataChanged = false;
+  Select(2);
+  PressAlt(GDK_KEY_Down);
+  EXPECT_EQ(Rows(), dragged);
+  EXPECT_EQ(*Analysis().teachingOrder, draggedOrder);
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 3);
+  EXPECT_EQ(Selected("lessonTextsTreeView"), 3);
+  EXPECT_TRUE(Analysis().dataChanged);
+
+  // Each press moves it on; past the end nothing moves.
+  PressAlt(GDK_KEY_Down);
+  PressAlt(GDK_KEY_Down);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{kSightRow, "a", "i", "t", "m"}));
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 4);
+  PressAlt(GDK_KEY_Up);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{kSightRow, "a", "i", "m", "t"}));
+}
+
+TEST_F(TeachingOrderPageTest, AltArrowsMoveNothingOutsideTheTeachingOrderPage) {
+  OpenCalculatedExample();
+  program.Window().suppress_word_discovery_warning = true;
+  ShowPage(0);
+  Select(1);
+  PressAlt(GDK_KEY_Down);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_FALSE(Analysis().dataChanged);
+}
+
+TEST_F(TeachingOrderPageTest, AddingASightWordLessonAsksAgainAfterARepeatedWord) {
+  OpenCalculatedExample();
+  Select(2);
+  std::string textAfterRefusal;
+  AnswerSightWords("Ba  ba");
+  AnswerDialog("Error", [&](Gtk::Dialog& error) {
+    AnswerDialog("Sight Words", [&](Gtk::Dialog& dialog) {
+      textAfterRefusal = TextViewText("sightWordsDialogTextView");
+      TypeInto("sightWordsDialogTextView", "ba bi");
+      dialog.response(kOk);
+    });
+    error.response(Gtk::RESPONSE_OK);
+  });
+  Click("addSightWordsButton");
+  Flush();
+
+  EXPECT_EQ(textAfterRefusal, "Ba  ba");
+  EXPECT_EQ(Rows()[2], (Row{kSightRow, "", "ba  bi", 1}));
+  EXPECT_EQ(Letters().size(), 5u);
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 2);
+  EXPECT_TRUE(Sensitive("removeSightWordsButton"));
+  EXPECT_TRUE(Analysis().dataChanged);
+  Select(3);
+  EXPECT_FALSE(Sensitive("removeSightWordsButton"));
+}
+
+TEST_F(TeachingOrderPageTest, CancelledEmptyOrUnselectedSightWordsAddNothing) {
+  OpenCalculatedExample();
+  DialogWatch asked("Sight Words");
+  gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(View()));
+  Click("addSightWordsButton");
+  Flush();
+  EXPECT_EQ(asked.Seen(), 0);
+  Select(0);
+  for (const auto& [text, response] : {std::pair{"ba", static_cast<int>(Gtk::RESPONSE_CANCEL)}, std::pair{"  ", kOk}}) {
+    AnswerSightWords(text, response);
+    Click("addSightWordsButton");
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"})) << text;
+  }
+  EXPECT_FALSE(Analysis().dataChanged);
+}
+
+TEST_F(TeachingOrderPageTest, ADoubleClickEditsASightWordLessonAndAnEmptyListRemovesIt) {
+  OpenCalculatedExample();
+  for (int lesson = 0; lesson < 2; ++lesson) {
+    ASSERT_TRUE(InsertSightWordsInTeachingOrder(Analysis(), 0, {"w" + std::to_string(lesson)}));
+  }
+  program.Window().UpdateTeachingOrderList();  // lessons 2 and 1 from the top
+  Analysis().lessonTexts.insert_or_assign(LessonKey{1}, "text of one");
+
+  std::string offered;
+  AnswerDialog("Sight Words", [&](Gtk::Dialog& dialog) {
+    offered = TextViewText("sightWordsDialogTextView");
+    TypeInto("sightWordsDialogTextView", "bo <b>");
+    dialog.response(kOk);
+  });
+  DoubleClick(1);
+  EXPECT_EQ(offered, "w0");
+  EXPECT_EQ(Rows()[1], (Row{kSightRow, "", "bo  &lt;b&gt;", 1}));
+  EXPECT_TRUE(Analysis().dataChanged);
+
+  AnswerSightWords("");
+  DoubleClick(0);
+  EXPECT_EQ(Rows()[0], (Row{kSightRow, "", "bo  &lt;b&gt;", 1}));
+  EXPECT_EQ(Letters().size(), 5u);
+  EXPECT_EQ(*Analysis().lessonTexts.find(LessonKey{1}), "text of one");
+
+  Select(0);
+  Click("removeSightWordsButton");
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_EQ(Analysis().lessonTexts.find(LessonKey{1}), nullptr);
+}
+
+TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAreNone) {
+  OpenCalculatedExample("mi ami, mama. tam ti x");
+  // The order is a, m, i, t, x: lesson i (row 2) reads mi, ami and mama, one phrase of three words.
+  std::string label, phrase;
+  int lines = 0;
+  AnswerDialog("Phrases", [&](Gtk::Dialog& dialog) {
+    label = gtk_label_get_text(Get<GtkLabel>("concordanceDialogLabel"));
+    GtkTreeModel* model = Get<GtkTreeModel>("concordanceListStore");
+    lines = gtk_tree_model_iter_n_children(model, nullptr);
+    GtkTreeIter first;
+    if (gtk_tree_model_get_iter_first(model, &first)) {
+      gchar* text = nullptr;
+      gtk_tree_model_get(model, &first, 1, &text, -1);
+      phrase = text;
+      g_free(text);
+    }
+    dialog.response(kOk);
+  });
+  ASSERT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t", "x"}));
+  DoubleClick(2);
+  EXPECT_EQ(label, "Text fragments available (from your loaded texts) in the lesson for 'i' (1 occurrences)");
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(phrase, "mi ami, mama");
+  EXPECT_FALSE(gtk_widget_get_visible(Get<GtkWidget>("concordanceDialog")));
+
+  bool informed = false;
+  AnswerDialog("Information", [&](Gtk::Dialog& dialog) {
+    informed = gtk_label_get_text(Get<GtkLabel>("simpleMessageLabel")) ==
+               std::string("No phrases of two or more words available.");
+    dialog.response(Gtk::RESPONSE_OK);
+  });
+  DoubleClick(0);
+  EXPECT_TRUE(informed);
+}
+
+TEST_F(TeachingOrderPageTest, DoubleClicksOnNoRowDoNothing) {
+  DialogWatch information("Information");
+  DoubleClick(0);  // an empty list
+  OpenCalculatedExample();
+  DoubleClick(9);
+  Flush();
+  EXPECT_EQ(information.Seen(), 0);
+}
+
+TEST_F(TeachingOrderPageTest, DefineVowelsMovesGraphemesAcrossAndRebuildsTheRows) {
+  DialogWatch early("Define Vowels");
+  Click("btnDefineVowels");
+  Flush();
+  EXPECT_EQ(early.Seen(), 0);  // nothing to offer before a calculation
+
+  OpenCalculatedExample();
+  std::vector<std::string> vowels, consonants;
+  std::string font;
+  AnswerDialog("Define Vowels", [&](Gtk::Dialog& dialog) {
+    auto column = [this](const char* store) {
+      std::vector<std::string> texts;
+      GtkTreeModel* model = Get<GtkTreeModel>(store);
+      GtkTreeIter it;
+      for (bool more = gtk_tree_model_get_iter_first(model, &it); more; more = gtk_tree_model_iter_next(model, &it)) {
+        gchar* text = nullptr;
+        gtk_tree_model_get(model, &it, 0, &text, -1);
+        texts.emplace_back(text);
+        g_free(text);
+      }
+      return texts;
+    };
+    vowels = column("vowelListStore");
+    consonants = column("consonantListStore");
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_row_activated(Get<GtkTreeView>("consonantTreeView"), first, nullptr);  // m becomes a vowel
+    gtk_tree_path_free(first);
+    PangoFontDescription* desc = nullptr;
+    g_object_get(Get<GObject>("vowelCellRenderer"), "font-desc", &desc, nullptr);
+    gchar* name = pango_font_description_to_string(desc);
+    font = name;
+    g_free(name);
+    pango_font_description_free(desc);
+    dialog.response(kOk);
+  });
+  Click("btnDefineVowels");
+  EXPECT_EQ(vowels, (std::vector<std::string>{"a", "i"}));
+  EXPECT_EQ(consonants, (std::vector<std::string>{"m", "t"}));
+  EXPECT_EQ(font, program.Window().Renderer().VernFontDesc().to_string().raw());
+  EXPECT_EQ(Analysis().user_defined_vowels, (std::set<std::string>{"a", "i", "m"}));
+  EXPECT_TRUE(Analysis().dataChanged);
+
+  Analysis().dataChanged = false;
+  AnswerDialog("Define Vowels", [](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CANCEL); });
+  Click("btnDefineVowels");
+  EXPECT_EQ(Analysis().user_defined_vowels, (std::set<std::string>{"a", "i", "m"}));
+  EXPECT_FALSE(Analysis().dataChanged);
+}
+
+std::string ImageFile(GtkImage* image) {
+  gchar* file = nullptr;
+  g_object_get(image, "file", &file, nullptr);
+  std::string result = file != nullptr ? file : "";
+  g_free(file);
+  return result;
+}
+
+TEST_F(TeachingOrderPageTest, APlaceFilterNarrowsTheRowsAndTheCancelButtonLightsUp) {
+  // n is the rarest letter: its lesson comes last and takes kan and nak.
+  OpenCalculatedExample("kan nak kaka kaka kaka");
+  GtkWidget* filterButton = Get<GtkWidget>("filterButton");
+  std::string stackChild;
+  std::vector<bool> sensitiveAfterUnchecking;
+  AnswerDialog("Filter Example Words", [&](Gtk::Dialog& dialog) {
+    stackChild = gtk_stack_get_visible_child_name(Get<GtkStack>("filterPOSStack"));
+    gtk_toggle_button_set_active(Get<GtkToggleButton>("chkWordInitial"), FALSE);
+    gtk_toggle_button_set_active(Get<GtkToggleButton>("chkWordMedial"), FALSE);
+    for (const char* box : {"chkWordInitial", "chkWordMedial", "chkWordFinal"}) {
+      sensitiveAfterUnchecking.push_back(Sensitive(box));
+    }
+    dialog.response(kOk);
+  });
+  Click("filterButton");
+
+  EXPECT_EQ(stackChild, "empty");
+  EXPECT_EQ(sensitiveAfterUnchecking, (std::vector<bool>{true, true, false}));  // the last one stays checked
+  EXPECT_EQ(Analysis().position_filters, (PositionFilters{true, true, true, false, false, true}));
+  EXPECT_FALSE(Analysis().active_pos_filters.has_value());
+  ASSERT_EQ(Letters().back(), "n");
+  EXPECT_EQ(Rows().back().examples, "\u200Bka<b>n</b>");  // kan, where n ends the word, not nak
+  EXPECT_TRUE(Sensitive("filterCancelButton"));
+  EXPECT_EQ(ImageFile(Get<GtkImage>("filterCancelImage")), "BoravinCancelFilterON.png");
+  EXPECT_TRUE(gtk_style_context_has_class(gtk_widget_get_style_context(filterButton), "button-filter-active"));
+  EXPECT_FALSE(Analysis().dataChanged);
+
+  Click("filterCancelButton");
+  EXPECT_FALSE(Analysis().position_filters.has_value());
+  EXPECT_FALSE(Sensitive("filterCancelButton"));
+  EXPECT_EQ(ImageFile(Get<GtkImage>("filterCancelImage")), "BoravinCancelFilterOFF.png");
+  EXPECT_FALSE(gtk_style_context_has_class(gtk_widget_get_style_context(filterButton), "button-filter-active"));
+
+  // Cancelling the dialog changes nothing, whatever was ticked in it.
+  AnswerDialog("Filter Example Words", [&](Gtk::Dialog& dialog) {
+    gtk_toggle_button_set_active(Get<GtkToggleButton>("chkSyllableFinal"), FALSE);
+    dialog.response(Gtk::RESPONSE_CANCEL);
+  });
+  Click("filterButton");
+  EXPECT_FALSE(Analysis().position_filters.has_value());
+}
+
+TEST_F(TeachingOrderPageTest, PartsOfSpeechAreListedSortedAndSelectNoneFiltersNothing) {
+  OpenCalculatedExample();
+  Analysis().pos_tags = {"verb", "Noun", "adj"};
+  std::vector<std::string> names;
+  AnswerDialog("Filter Example Words", [&](Gtk::Dialog& dialog) {
+    GtkTreeModel* model = gtk_tree_view_get_model(Get<GtkTreeView>("posTreeView"));
+    GtkTreeIter it;
+    for (bool more = gtk_tree_model_get_iter_first(model, &it); more; more = gtk_tree_model_iter_next(model, &it)) {
+      gchar* name = nullptr;
+      gtk_tree_model_get(model, &it, 1, &name, -1);
+      names.emplace_back(name);
+      g_free(name);
+    }
+    Click("btnSelectNonePOS");
+    dialog.response(kOk);
+  });
+  Click("filterButton");
+  EXPECT_EQ(names, (std::vector<std::string>{"adj", "Noun", "verb"}));
+  EXPECT_EQ(Analysis().active_pos_filters, std::set<std::string>{});
+  EXPECT_FALSE(Sensitive("filterCancelButton"));  // an empty set filters nothing
+
+  AnswerDialog("Filter Example Words", [&](Gtk::Dialog& dialog) {
+    Click("btnSelectAllPOS");
+    dialog.response(kOk);
+  });
+  Click("filterButton");
+  EXPECT_FALSE(Analysis().active_pos_filters.has_value());
+}
+
+TEST_F(TeachingOrderPageTest, TheTextFilterFindsAPrecomposedLetterAndTheCancelButtonEmptiesIt) {
+  OpenCalculatedExample("cafe\u0301 cafe");
+  GtkEntry* entry = Get<GtkEntry>("teachingOrderTextFilter");
+  gtk_entry_set_text(entry, "f\u00e9");
+  g_signal_emit_by_name(entry, "search-changed");
+  Flush();
+  EXPECT_EQ(Analysis().word_text_filter, "fe\u0301");
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"cafe\u0301"}));
+  EXPECT_TRUE(Sensitive("filterCancelButton"));
+
+  Click("filterCancelButton");
+  Flush();
+  EXPECT_STREQ(gtk_entry_get_text(entry), "");
+  EXPECT_EQ(Analysis().word_text_filter, "");
+  EXPECT_FALSE(Sensitive("filterCancelButton"));
+}
+
+// A word holding "&" or "<" is escaped for the markup and shows as typed; GTK refuses no row.
+TEST_F(TeachingOrderPageTest, WordsWithMarkupCharactersShowAsTyped) {
+  LoadText("a&b a<b");
+  // As the user would make them with the word-breaking dialog: "&" and "<" form words.
+  Analysis().wordBreakChars = {" ", "\u00A0"};
+  Analysis().wordFormChars = {"a", "&", "b", "<"};
+  Analysis().ReprocessTextsForWords();
+  ShowPage(1);
+  std::vector<std::string> words = ShownWords();
+  std::sort(words.begin(), words.end());
+  EXPECT_EQ(words, (std::vector<std::string>{"a&b", "a<b"}));
+  const std::vector<std::string> letters = Letters();
+  EXPECT_NE(std::find(letters.begin(), letters.end(), "&"), letters.end());
+}
+
+TEST_F(TeachingOrderPageTest, SightWordRowsShowTheirMarkerInTheSymbolFont) {
+  OpenCalculatedExample();
+  ASSERT_TRUE(InsertSightWordsInTeachingOrder(Analysis(), 0, {"ba"}));
+  program.Window().UpdateTeachingOrderList();
+  GtkTreeViewColumn* column = Get<GtkTreeViewColumn>("teachingOrderLetterColumn");
+  GtkTreeModel* model = GTK_TREE_MODEL(Store());
+  for (const auto& [row, expected] :
+       {std::pair{0, std::string("DejaVu Sans 14")},
+        std::pair{1, program.Window().Renderer().VernFontDesc().to_string().raw()}}) {
+    GtkTreeIter it;
+    ASSERT_TRUE(gtk_tree_model_iter_nth_child(model, &it, nullptr, row));
+    gtk_tree_view_column_cell_set_cell_data(column, model, &it, FALSE, FALSE);
+    PangoFontDescription* desc = nullptr;
+    g_object_get(Get<GObject>("teachingOrderLetterCellRenderer"), "font-desc", &desc, nullptr);
+    gchar* name = pango_font_description_to_string(desc);
+    EXPECT_EQ(name, expected) << row;
+    g_free(name);
+    pango_font_description_free(desc);
+  }
+}
+
+// Each control of the page and of each of its dialogs has an access key of its own, in English and
+// in French.
+TEST_F(TeachingOrderPageTest, EveryAccessKeyOfThePageAndItsDialogsIsItsOwnInEachLanguage) {
+  program.CompleteLanguageMenu();
+  OpenCalculatedExample();
+  struct DialogCase {
+    const char* title;
+    const char* button;
+  };
+  for (const char* language : {"englishInterfaceMenuItem", "frenchInterfaceMenuItem"}) {
+    gtk_menu_item_activate(Get<GtkMenuItem>(language));
+    Flush();
+    const auto page = testing::ShownAccessKeys(Get<GtkWidget>("mainWindow"));
+    EXPECT_GT(page.size(), 10u) << language;
+    EXPECT_EQ(testing::SharedAccessKeys(page), "") << language;
+    for (const char* dialogId : {"sightWordsDialog", "filterDialog", "defineVowelsDialog", "concordanceDialog"}) {
+      GtkWidget* dialog = Get<GtkWidget>(dialogId);
+      gtk_widget_show_all(dialog);
+      Flush();
+      const auto keys = testing::ShownAccessKeys(dialog);
+      EXPECT_GE(keys.size(), 1u) << language << " " << dialogId;
+      EXPECT_EQ(testing::SharedAccessKeys(keys), "") << language << " " << dialogId;
+      gtk_widget_hide(dialog);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace boravin
