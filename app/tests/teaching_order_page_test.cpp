@@ -416,7 +416,7 @@ TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAre
   int lines = 0;
   AnswerDialog("Phrases", [&](Gtk::Dialog& dialog) {
     label = gtk_label_get_text(Get<GtkLabel>("concordanceDialogLabel"));
-    GtkTreeModel* model = Get<GtkTreeModel>("concordanceListStore");
+    GtkTreeModel* model = gtk_tree_view_get_model(Get<GtkTreeView>("concordanceTreeView"));
     lines = gtk_tree_model_iter_n_children(model, nullptr);
     GtkTreeIter first;
     if (gtk_tree_model_get_iter_first(model, &first)) {

@@ -20,6 +20,7 @@
 #include "analysis/core/word_list_rows.h"
 #include "base/core/translation.h"
 #include "analysis/ui/word_discovery_warning_message.h"
+#include "teaching/core/teaching_order_rows.h"
 #include "toolkit/ui/simple_yn_question.h"
 #include "toolkit/ui/ui_objects.h"
 #include "lexicon_import/core/add_lexicon.h"
@@ -121,9 +122,15 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lexiconChoiceDialogs_(*window_),
       wordListModels_(wordListTreeView_,
                       [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }) {
-  // The examples column shows column 2 as markup, whatever the UI definition maps there.
+  // The examples column shows column 2 as markup, whatever the UI definition maps there: as much of
+  // it as a cell can show, so that drawing a row of thousands of words stays quick.
   teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
-  teachingOrderExamplesColumn_->add_attribute(*teachingOrderExamplesCellRenderer_.get(), "markup", 2);
+  teachingOrderExamplesColumn_->set_cell_data_func(
+      *teachingOrderExamplesCellRenderer_.get(), [](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
+        Glib::ustring markup;
+        row->get_value(2, markup);
+        static_cast<Gtk::CellRendererText*>(cell)->property_markup() = ShownExamples(markup.raw(), kShownExampleBytes);
+      });
 
   // Fixed sizing everywhere and fixed-height mode keep long teaching orders fast.
   for (Gtk::TreeViewColumn* column : teachingOrderTreeView_.get_columns()) {

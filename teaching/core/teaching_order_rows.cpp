@@ -58,6 +58,16 @@ TeachingOrderRow SightWordLessonRow(const WordAnalysis& state, int lessonNumber)
   return row;
 }
 
+std::string ShownExamples(std::string_view markup, size_t maxBytes) {
+  if (markup.size() <= maxBytes) return std::string(markup);
+  // Words never hold white space, and their tags and entities stay inside them: a cut at a gap
+  // between words keeps the markup whole.
+  size_t cut = markup.rfind(kWordGap, maxBytes);
+  if (cut == std::string_view::npos) cut = markup.find(kWordGap, maxBytes);
+  if (cut == std::string_view::npos) return std::string(markup);
+  return std::string(markup.substr(0, cut)) + std::string(kWordGap) + "\u2026";
+}
+
 std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state) {
   std::vector<TeachingOrderRow> rows;
   if (!state.teachingOrder) return rows;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace boravin {
@@ -22,6 +23,14 @@ inline constexpr const char* kSightWordRowText = "\u2686\u2686";
 
 // The row of sight-word lesson `lessonNumber`: its words joined by two spaces, escaped for markup.
 TeachingOrderRow SightWordLessonRow(const WordAnalysis& state, int lessonNumber);
+
+// What a cell draws of a row's example markup: whole words up to `maxBytes` of it, then "…" when
+// words are left out. A late lesson of a long text holds thousands of words, far more than a screen
+// shows, and a cell lays out all of the text it is given at every drawing.
+std::string ShownExamples(std::string_view markup, size_t maxBytes);
+// Enough markup to fill a row across a wide screen: a letter with its tags takes less than three
+// bytes, and more than three pixels.
+inline constexpr size_t kShownExampleBytes = 800;
 
 // Every row, first lesson first, with the example words passed through the filters; no rows
 // while the analysis has no teaching order.

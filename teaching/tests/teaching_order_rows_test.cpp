@@ -67,6 +67,20 @@ TEST(TeachingOrderRows, WordsAndGraphemesAreEscapedInTheMarkup) {
   EXPECT_EQ(rows[0].examples, "\u200Ba<b>&lt;</b>b  &amp;<b>&lt;</b>");
 }
 
+// A cell shows whole words, each with its tags and entities, and says when more follow.
+TEST(TeachingOrderRows, ShownExamplesCutBetweenWordsOnly) {
+  const std::string markup = "\u200B<b>a</b>b  c&amp;<b>a</b>  <b>a</b>d";
+  struct Case {
+    size_t maxBytes;
+    std::string shown;
+  };
+  for (const Case& c : {Case{markup.size(), markup}, Case{markup.size() - 1, "\u200B<b>a</b>b  c&amp;<b>a</b>  \u2026"},
+                        Case{20, "\u200B<b>a</b>b  \u2026"}, Case{5, "\u200B<b>a</b>b  \u2026"}}) {
+    EXPECT_EQ(ShownExamples(markup, c.maxBytes), c.shown) << c.maxBytes;
+  }
+  EXPECT_EQ(ShownExamples("\u200Bwordwithoutgap", 3), "\u200Bwordwithoutgap");
+}
+
 TEST(TeachingOrderRows, FiltersDecideWhichWordsShowAndHow) {
   WordAnalysis state = TeachingState({{"n", {"kanda", "nak", "kan"}, 3}, {"k", {"ka"}}});
   state.position_filters = PositionFilters{false, false, true, true, true, true};

@@ -4,7 +4,6 @@
 #include <gtkmm/cellrenderertext.h>
 #include <gtkmm/dialog.h>
 #include <gtkmm/label.h>
-#include <gtkmm/liststore.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/treeview.h>
 
@@ -22,19 +21,18 @@ class ConcordanceDialog {
 
   // Shows the concordance (lines of before, phrase and after, tab-separated) of the lesson shown
   // as `lesson`, modally, and hides the dialog when it closes.
-  void Run(const std::string& lesson, const std::string& concordance, bool rightToLeft);
+  void Run(const std::string& lesson, std::string concordance, bool rightToLeft);
   // The first part of Run: the label and the lines filled in, the dialog shown and scrolled to the
   // top, without waiting for it to close.
-  void Show(const std::string& lesson, const std::string& concordance, bool rightToLeft);
+  void Show(const std::string& lesson, std::string concordance, bool rightToLeft);
   Gtk::Dialog& Dialog() { return *dialog_; }
 
  private:
-  void Fill(const std::string& concordance);
+  void Fill(std::string concordance);
 
   const VernacularRenderer& renderer_;
   std::unique_ptr<Gtk::Dialog> dialog_;
   Gtk::Label& label_;
-  Glib::RefPtr<Gtk::ListStore> store_;
   Gtk::TreeView& view_;
   Gtk::ScrolledWindow& scrolledWindow_;
   Glib::RefPtr<Gtk::CellRendererText> preCell_;

@@ -44,6 +44,8 @@ void NotebookPageSwitch::on_notebook_switch_page(int page) {
   if (recorded == kWordDiscoveryPage) {
     if (!analysis_().teachingOrderChanged) return;
     SetBusy(true);
+    // The rows go with the order they stand for, so the page does not draw them once more.
+    list_.Clear();
     // After the redraw, so that the new page and the status text show while it runs.
     calculation_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &NotebookPageSwitch::CalculateTeachingOrder));
   } else if (page == kWordDiscoveryPage) {

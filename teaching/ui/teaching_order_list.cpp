@@ -57,6 +57,11 @@ void TeachingOrderList::UpdateTeachingOrderList(const WordAnalysis& state) {
   if (selected && *selected < RowCount()) SelectRow(*selected);
 }
 
+void TeachingOrderList::Clear() {
+  OwnEdit edit(*this);
+  store_->clear();
+}
+
 std::optional<size_t> TeachingOrderList::SelectedRow() const {
   const Gtk::TreeModel::const_iterator row = view_.get_selection()->get_selected();
   if (!row) return std::nullopt;

@@ -25,6 +25,8 @@ class TeachingOrderList {
   // still there.
   void UpdateTeachingOrderList(const WordAnalysis& state);
 
+  // No rows, until the next rebuild.
+  void Clear();
   size_t RowCount() const { return store_->children().size(); }
   std::optional<size_t> SelectedRow() const;
   // Selects the row and puts the cursor on it; the lesson list follows.

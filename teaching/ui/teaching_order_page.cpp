@@ -95,12 +95,12 @@ void TeachingOrderPage::EditSightWordLesson(WordAnalysis& state, size_t row, Mes
 }
 
 void TeachingOrderPage::ShowPhrases(WordAnalysis& state, size_t row, bool rightToLeft, MessageSink& messages) {
-  const std::string phrases = GetPhrases(state, row);
+  std::string phrases = GetPhrases(state, row);
   if (phrases.empty()) {
     messages.ShowMessage(Tr("Information"), kIconInformation, Tr("No phrases of two or more words available."));
     return;
   }
-  dialogs_.concordance.Run(list_.DisplayText(row), phrases, rightToLeft);
+  dialogs_.concordance.Run(list_.DisplayText(row), std::move(phrases), rightToLeft);
 }
 
 void TeachingOrderPage::DefineVowels(WordAnalysis& state) {

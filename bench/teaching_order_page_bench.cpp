@@ -1,0 +1,232 @@
+// How fluid the Teaching Order page stays on the whole Wolof Bible with the digraphs mb nd ng nj:
+// the page switch that calculates the order, a lesson moved by drag and drop or Alt+Down, a filter
+// change, and the phrase dialog of the last lesson, each measured until the window has drawn it,
+// beside the core call it is built on. Needs a display (xvfb-run).
+#include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "bench/bible_program.h"
+#include "teaching/core/phrase_concordance.h"
+#include "teaching/core/teaching_order.h"
+
+namespace boravin::bench {
+namespace {
+
+constexpr int kWordDiscovery = 0;
+constexpr int kTeachingOrder = 1;
+constexpr int kMovedLesson = 4;  // lesson 5
+
+// The Bible loaded, the digraphs given and the order calculated once, on the Teaching Order page.
+Boravin* LoadedProgram() {
+  static std::unique_ptr<Boravin> program = []() -> std::unique_ptr<Boravin> {
+    auto loaded = StartProgramWithBible();
+    if (!loaded) return nullptr;
+    WordAnalysis& state = loaded->Window().Analysis();
+    state.digraphs = {"mb", "nd", "ng", "nj"};
+    state.teachingOrderChanged = true;
+    loaded->Window().suppress_word_discovery_warning = true;
+    gtk_notebook_set_current_page(GTK_NOTEBOOK(gtk_builder_get_object(loaded->Builder().gobj(), "mainNB")),
+                                  kTeachingOrder);
+    CatchUp();
+    return loaded;
+  }();
+  return program.get();
+}
+
+GtkWidget* Widget(Boravin& program, const char* id) {
+  return GTK_WIDGET(gtk_builder_get_object(program.Builder().gobj(), id));
+}
+
+// Runs the main loop until the widget has drawn itself anew.
+void RunUntilDrawn(GtkWidget* widget) {
+  bool drawn = false;
+  const gulong handler = g_signal_connect_after(
+      widget, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer done) -> gboolean {
+        *static_cast<bool*>(done) = true;
+        return FALSE;
+      }),
+      &drawn);
+  gtk_widget_queue_draw(widget);
+  while (!drawn) gtk_main_iteration();
+  g_signal_handler_disconnect(widget, handler);
+}
+
+void ShowPage(Boravin& program, int page) {
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(Widget(program, "mainNB")), page);
+}
+
+void BM_CalculationAlone(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  WordAnalysis& analysis = program->Window().Analysis();
+  for (auto _ : state) CalculateTeachingOrder(analysis, true, true);
+  state.counters["lessons"] = static_cast<double>(analysis.teachingOrder->size());
+}
+BENCHMARK(BM_CalculationAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Leaving Word Discovery with a stale order, until the rows, rebuilt after their first drawing,
+// are drawn again.
+void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  struct Draws {
+    int count = 0;
+    int atModel = -1;  // the draws done when the rebuilt rows came back
+  } draws;
+  const gulong drawn = g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer seen) -> gboolean {
+                                                ++static_cast<Draws*>(seen)->count;
+                                                return FALSE;
+                                              }),
+                                              &draws);
+  const gulong modelBack =
+      g_signal_connect(view, "notify::model", G_CALLBACK(+[](GObject* list, GParamSpec*, gpointer seen) {
+                         auto* counted = static_cast<Draws*>(seen);
+                         if (gtk_tree_view_get_model(GTK_TREE_VIEW(list)) != nullptr) counted->atModel = counted->count;
+                       }),
+                       &draws);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ShowPage(*program, kWordDiscovery);
+    CatchUp();
+    program->Window().Analysis().teachingOrderChanged = true;
+    draws.atModel = -1;
+    state.ResumeTiming();
+    ShowPage(*program, kTeachingOrder);
+    while (draws.atModel < 0 || draws.count <= draws.atModel) gtk_main_iteration();
+  }
+  g_signal_handler_disconnect(view, drawn);
+  g_signal_handler_disconnect(view, modelBack);
+}
+BENCHMARK(BM_SwitchToStaleTeachingOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Lesson 5 one place down and back, each move measured until drawn.
+void BM_AltDownOnLessonFive(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  int places = +1;
+  for (auto _ : state) {
+    program->Window().TeachingOrder().SelectRow(places > 0 ? kMovedLesson : kMovedLesson + 1);
+    program->Window().TeachingOrderCommands().MoveSelectedLesson(program->Window().Analysis(), places);
+    RunUntilDrawn(view);
+    places = -places;
+  }
+}
+BENCHMARK(BM_AltDownOnLessonFive)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same move as the view makes it at a drop: a copy of the row inserted at its new place, the
+// row it came from deleted, then the end of the drag.
+void BM_DragLessonFive(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  GtkListStore* store = GTK_LIST_STORE(gtk_builder_get_object(program->Builder().gobj(), "teachingOrderListStore"));
+  GtkTreeModel* model = GTK_TREE_MODEL(store);
+  bool down = true;
+  for (auto _ : state) {
+    const int source = down ? kMovedLesson : kMovedLesson + 1;
+    const int dest = down ? kMovedLesson + 2 : kMovedLesson;  // dropped before this row
+    GtkTreeIter row;
+    gtk_tree_model_iter_nth_child(model, &row, nullptr, source);
+    gchar *letter = nullptr, *count = nullptr, *examples = nullptr;
+    int lesson = 0;
+    gtk_tree_model_get(model, &row, 0, &letter, 1, &count, 2, &examples, 3, &lesson, -1);
+    GtkTreeIter copy;
+    gtk_list_store_insert_with_values(store, &copy, dest, 0, letter, 1, count, 2, examples, 3, lesson, -1);
+    g_free(letter);
+    g_free(count);
+    g_free(examples);
+    gtk_tree_model_iter_nth_child(model, &row, nullptr, dest <= source ? source + 1 : source);
+    gtk_list_store_remove(store, &row);
+    program->Handlers().on_teachingOrderTreeView_drag_end();
+    RunUntilDrawn(view);
+    down = !down;
+  }
+}
+BENCHMARK(BM_DragLessonFive)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A place box of the Filter dialog confirmed (word-final only, then no filter), until drawn.
+void BM_PositionFilterChange(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  WordAnalysis& analysis = program->Window().Analysis();
+  bool filtered = false;
+  for (auto _ : state) {
+    filtered = !filtered;
+    if (filtered) {
+      analysis.position_filters = PositionFilters{true, true, true, false, false, true};
+    } else {
+      analysis.position_filters.reset();
+    }
+    // What on_filterButton_clicked does once the dialog has answered.
+    program->Window().UpdateFilterCancelButton();
+    program->Window().UpdateTeachingOrderList();
+    RunUntilDrawn(view);
+  }
+  analysis.position_filters.reset();
+  program->Window().UpdateTeachingOrderList();
+}
+BENCHMARK(BM_PositionFilterChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One keystroke in the text filter, then taking it back, until drawn.
+void BM_TextFilterKeystroke(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  GtkEntry* entry = GTK_ENTRY(Widget(*program, "teachingOrderTextFilter"));
+  bool longer = true;
+  for (auto _ : state) {
+    gtk_entry_set_text(entry, longer ? "ka" : "k");
+    program->Handlers().on_teachingOrderTextFilter_search_changed();
+    RunUntilDrawn(view);
+    longer = !longer;
+  }
+  gtk_entry_set_text(entry, "");
+  program->Handlers().on_teachingOrderTextFilter_search_changed();
+  CatchUp();
+}
+BENCHMARK(BM_TextFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+size_t LastLesson(Boravin& program) { return program.Window().Analysis().teachingOrder->size() - 1; }
+
+void BM_GetPhrasesOfTheLastLesson(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  size_t lines = 0;
+  for (auto _ : state) {
+    const std::string phrases = GetPhrases(program->Window().Analysis(), LastLesson(*program));
+    lines = static_cast<size_t>(std::count(phrases.begin(), phrases.end(), '\n')) + 1;
+  }
+  state.counters["phrases"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_GetPhrasesOfTheLastLesson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The double-click's work on the last lesson: the phrases found and the dialog shown and drawn.
+void BM_PhraseDialogOfTheLastLesson(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  ConcordanceDialog& dialog = program->Window().TheConcordanceDialog();
+  GtkWidget* list = Widget(*program, "concordanceTreeView");
+  for (auto _ : state) {
+    const size_t lesson = LastLesson(*program);
+    dialog.Show(program->Window().TeachingOrder().DisplayText(lesson),
+                GetPhrases(program->Window().Analysis(), lesson), false);
+    RunUntilDrawn(list);
+    state.PauseTiming();
+    dialog.Dialog().hide();
+    CatchUp();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PhraseDialogOfTheLastLesson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace boravin::bench
+
+BENCHMARK_MAIN();
