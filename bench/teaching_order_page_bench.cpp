@@ -44,12 +44,12 @@ GtkWidget* Widget(Boravin& program, const char* id) {
 // Runs the main loop until the widget has drawn itself anew.
 void RunUntilDrawn(GtkWidget* widget) {
   bool drawn = false;
-  const gulong handler = g_signal_connect_after(
-      widget, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer done) -> gboolean {
-        *static_cast<bool*>(done) = true;
-        return FALSE;
-      }),
-      &drawn);
+  const gulong handler =
+      g_signal_connect_after(widget, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer done) -> gboolean {
+                               *static_cast<bool*>(done) = true;
+                               return FALSE;
+                             }),
+                             &drawn);
   gtk_widget_queue_draw(widget);
   while (!drawn) gtk_main_iteration();
   g_signal_handler_disconnect(widget, handler);
@@ -78,11 +78,12 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
     int count = 0;
     int atModel = -1;  // the draws done when the rebuilt rows came back
   } draws;
-  const gulong drawn = g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer seen) -> gboolean {
-                                                ++static_cast<Draws*>(seen)->count;
-                                                return FALSE;
-                                              }),
-                                              &draws);
+  const gulong drawn =
+      g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer seen) -> gboolean {
+                               ++static_cast<Draws*>(seen)->count;
+                               return FALSE;
+                             }),
+                             &draws);
   const gulong modelBack =
       g_signal_connect(view, "notify::model", G_CALLBACK(+[](GObject* list, GParamSpec*, gpointer seen) {
                          auto* counted = static_cast<Draws*>(seen);
@@ -215,8 +216,8 @@ void BM_PhraseDialogOfTheLastLesson(benchmark::State& state) {
   GtkWidget* list = Widget(*program, "concordanceTreeView");
   for (auto _ : state) {
     const size_t lesson = LastLesson(*program);
-    dialog.Show(program->Window().TeachingOrder().DisplayText(lesson),
-                GetPhrases(program->Window().Analysis(), lesson), false);
+    dialog.Show(program->Window().TeachingOrder().DisplayText(lesson), GetPhrases(program->Window().Analysis(), lesson),
+                false);
     RunUntilDrawn(list);
     state.PauseTiming();
     dialog.Dialog().hide();

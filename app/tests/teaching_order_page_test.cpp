@@ -620,9 +620,8 @@ TEST_F(TeachingOrderPageTest, SightWordRowsShowTheirMarkerInTheSymbolFont) {
   program.Window().UpdateTeachingOrderList();
   GtkTreeViewColumn* column = Get<GtkTreeViewColumn>("teachingOrderLetterColumn");
   GtkTreeModel* model = GTK_TREE_MODEL(Store());
-  for (const auto& [row, expected] :
-       {std::pair{0, std::string("DejaVu Sans 14")},
-        std::pair{1, program.Window().Renderer().VernFontDesc().to_string().raw()}}) {
+  for (const auto& [row, expected] : {std::pair{0, std::string("DejaVu Sans 14")},
+                                      std::pair{1, program.Window().Renderer().VernFontDesc().to_string().raw()}}) {
     GtkTreeIter it;
     ASSERT_TRUE(gtk_tree_model_iter_nth_child(model, &it, nullptr, row));
     gtk_tree_view_column_cell_set_cell_data(column, model, &it, FALSE, FALSE);

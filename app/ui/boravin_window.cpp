@@ -15,15 +15,15 @@
 #include "analysis/core/affixes.h"
 #include "analysis/core/joiner_fonts.h"
 #include "analysis/core/markup.h"
-#include "base/core/user_messages.h"
 #include "analysis/core/word_division.h"
 #include "analysis/core/word_list_rows.h"
-#include "base/core/translation.h"
 #include "analysis/ui/word_discovery_warning_message.h"
+#include "base/core/translation.h"
+#include "base/core/user_messages.h"
+#include "lexicon_import/core/add_lexicon.h"
 #include "teaching/core/teaching_order_rows.h"
 #include "toolkit/ui/simple_yn_question.h"
 #include "toolkit/ui/ui_objects.h"
-#include "lexicon_import/core/add_lexicon.h"
 
 namespace boravin {
 
@@ -178,13 +178,15 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // made, before the first fill.
 
   teachingOrderList_ = std::make_unique<TeachingOrderList>(builder);
-  teachingOrderPage_ = std::make_unique<TeachingOrderPage>(
-      builder, *teachingOrderList_,
-      TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_, *theDefineVowelsDialog_,
-                                 *theConcordanceDialog_});
+  teachingOrderPage_ =
+      std::make_unique<TeachingOrderPage>(builder, *teachingOrderList_,
+                                          TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_,
+                                                                     *theDefineVowelsDialog_, *theConcordanceDialog_});
   pageSwitch_ = std::make_unique<NotebookPageSwitch>(
       builder, *teachingOrderList_, [this]() -> WordAnalysis& { return *analysis_; },
-      [this] { return CountingOptions{AffixesExcluded(), CountEachWord()}; },
+      [this] {
+        return CountingOptions{AffixesExcluded(), CountEachWord()};
+      },
       [this](const std::string& title, const std::string& text) {
         return WordDiscoveryWarningMessage(*window_).Run(title, text);
       },

@@ -24,16 +24,14 @@
 #include <string>
 #include <vector>
 
-#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "analysis/ui/affixes_dialog.h"
 #include "analysis/ui/configure_sfm_dialog.h"
-#include "toolkit/ui/gtk_builder.h"
-#include "lexicon_import/ui/lexicon_choice_dialogs.h"
-#include "toolkit/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
 #include "analysis/ui/word_list_models.h"
+#include "base/core/user_messages.h"
+#include "lexicon_import/ui/lexicon_choice_dialogs.h"
 #include "teaching/ui/concordance_dialog.h"
 #include "teaching/ui/define_vowels_dialog.h"
 #include "teaching/ui/digraphs_dialog.h"
@@ -42,6 +40,8 @@
 #include "teaching/ui/sight_words_dialog.h"
 #include "teaching/ui/teaching_order_list.h"
 #include "teaching/ui/teaching_order_page.h"
+#include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/vernacular_renderer.h"
 
 namespace boravin {
 

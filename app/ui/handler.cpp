@@ -118,8 +118,7 @@ const std::vector<Handler::Binding>& Handler::Table() {
       {"on_teachingOrderTreeView_drag_begin", G_CALLBACK((&DragSignal<&Handler::on_teachingOrderTreeView_drag_begin>))},
       {"on_teachingOrderTreeView_drag_end", G_CALLBACK((&DragSignal<&Handler::on_teachingOrderTreeView_drag_end>))},
       {"on_moveLessonUpMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_moveLessonUpMenuItem_activate>))},
-      {"on_moveLessonDownMenuItem_activate",
-       G_CALLBACK((&PlainSignal<&Handler::on_moveLessonDownMenuItem_activate>))},
+      {"on_moveLessonDownMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_moveLessonDownMenuItem_activate>))},
       {"on_teachingOrderTreeView_row_activated",
        G_CALLBACK((&RowActivatedSignal<&Handler::on_teachingOrderTreeView_row_activated>))},
       {"on_addSightWordsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addSightWordsButton_clicked>))},
@@ -264,9 +263,7 @@ void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(message_); }
 
 void Handler::on_notebook_switch_page(int page) { Window().PageSwitch().on_notebook_switch_page(page); }
 
-void Handler::on_teachingOrderTreeView_drag_end() {
-  Window().TeachingOrderCommands().DragEnded(Window().Analysis());
-}
+void Handler::on_teachingOrderTreeView_drag_end() { Window().TeachingOrderCommands().DragEnded(Window().Analysis()); }
 
 void Handler::on_moveLessonUpMenuItem_activate() {
   Window().TeachingOrderCommands().MoveSelectedLesson(Window().Analysis(), -1);
@@ -292,9 +289,7 @@ void Handler::on_btnDefineVowels_clicked() { Window().TeachingOrderCommands().De
 
 void Handler::on_filterButton_clicked() { Window().TeachingOrderCommands().RunFilterDialog(Window().Analysis()); }
 
-void Handler::on_filterCancelButton_clicked() {
-  Window().TeachingOrderCommands().CancelFilters(Window().Analysis());
-}
+void Handler::on_filterCancelButton_clicked() { Window().TeachingOrderCommands().CancelFilters(Window().Analysis()); }
 
 void Handler::on_teachingOrderTextFilter_search_changed() {
   Window().TeachingOrderCommands().TextFilterChanged(Window().Analysis());

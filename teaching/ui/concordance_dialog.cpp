@@ -45,7 +45,8 @@ void ConcordanceDialog::Show(const std::string& lesson, std::string concordance,
   view_.set_fixed_height_mode(false);
   view_.set_fixed_height_mode(true);
   Fill(std::move(concordance));
-  const std::string count = std::to_string(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view_.gobj()), nullptr));
+  const std::string count =
+      std::to_string(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view_.gobj()), nullptr));
   label_.set_text(TrFormat("Text fragments available (from your loaded texts) in the lesson for '{}'", {lesson}) +
                   (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
   dialog_->show_all();

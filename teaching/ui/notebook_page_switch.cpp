@@ -73,8 +73,8 @@ bool NotebookPageSwitch::CalculateTeachingOrder() {
 
 void NotebookPageSwitch::WarnAboutWordDiscovery() {
   if (warning_(Tr("Warning"), Tr("If you make changes on this Word Discovery page, you may lose\nsome changes in "
-                                    "your Teaching Order, specifically your sight word\nlessons and the current "
-                                    "teaching order."))) {
+                                 "your Teaching Order, specifically your sight word\nlessons and the current "
+                                 "teaching order."))) {
     suppressWarning_ = true;
   }
 }

@@ -164,9 +164,9 @@ bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
 }
 
 void TeachingOrderList::AppendRow(const TeachingOrderRow& row) {
-  gtk_list_store_insert_with_values(store_->gobj(), nullptr, -1, kDisplayColumn, row.displayText.c_str(),
-                                    kCountColumn, row.count.c_str(), kExamplesColumn, row.examples.c_str(),
-                                    kLessonNumberColumn, row.lessonNumber, -1);
+  gtk_list_store_insert_with_values(store_->gobj(), nullptr, -1, kDisplayColumn, row.displayText.c_str(), kCountColumn,
+                                    row.count.c_str(), kExamplesColumn, row.examples.c_str(), kLessonNumberColumn,
+                                    row.lessonNumber, -1);
 }
 
 TeachingOrderRow TeachingOrderList::RowAt(size_t row) const {
