@@ -149,6 +149,16 @@ class TeachingOrderPageTest : public testing::ProgramWindowTest {
     }
     return words;
   }
+  // The font a cell renderer draws with now.
+  std::string FontOf(const char* rendererId) {
+    PangoFontDescription* desc = nullptr;
+    g_object_get(Get<GObject>(rendererId), "font-desc", &desc, nullptr);
+    gchar* name = pango_font_description_to_string(desc);
+    std::string result = name;
+    g_free(name);
+    pango_font_description_free(desc);
+    return result;
+  }
   bool Sensitive(const char* id) { return gtk_widget_get_sensitive(Get<GtkWidget>(id)); }
 
   // A drag of row `source` dropped before row `dest`, carried out as the view carries it out: the
@@ -409,12 +419,28 @@ TEST_F(TeachingOrderPageTest, ADoubleClickEditsASightWordLessonAndAnEmptyListRem
   EXPECT_EQ(Analysis().lessonTexts.find(LessonKey{1}), nullptr);
 }
 
+// Reachable only while the button's state is out of date: nothing changes, the fault is logged.
+TEST_F(TeachingOrderPageTest, RemovingALetterLessonChangesNothingAndIsLogged) {
+  OpenCalculatedExample();
+  Select(1);
+  gtk_widget_set_sensitive(Get<GtkWidget>("removeSightWordsButton"), TRUE);
+  ::testing::internal::CaptureStderr();
+  Click("removeSightWordsButton");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("ERROR:Boravin:Tried to remove a sight word lesson that was not a sight word lesson"),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_FALSE(Analysis().dataChanged);
+}
+
 TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAreNone) {
   OpenCalculatedExample("mi ami, mama. tam ti x");
   // The order is a, m, i, t, x: lesson i (row 2) reads mi, ami and mama, one phrase of three words.
-  std::string label, phrase;
+  std::string label, phrase, font;
   int lines = 0;
   AnswerDialog("Phrases", [&](Gtk::Dialog& dialog) {
+    font = FontOf("concordanceWordCellRendererText");
     label = gtk_label_get_text(Get<GtkLabel>("concordanceDialogLabel"));
     GtkTreeModel* model = gtk_tree_view_get_model(Get<GtkTreeView>("concordanceTreeView"));
     lines = gtk_tree_model_iter_n_children(model, nullptr);
@@ -432,6 +458,7 @@ TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAre
   EXPECT_EQ(label, "Text fragments available (from your loaded texts) in the lesson for 'i' (1 occurrences)");
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(phrase, "mi ami, mama");
+  EXPECT_EQ(font, program.Window().Renderer().VernFontDesc().to_string().raw());
   EXPECT_FALSE(gtk_widget_get_visible(Get<GtkWidget>("concordanceDialog")));
 
   bool informed = false;
@@ -480,12 +507,7 @@ TEST_F(TeachingOrderPageTest, DefineVowelsMovesGraphemesAcrossAndRebuildsTheRows
     GtkTreePath* first = gtk_tree_path_new_first();
     gtk_tree_view_row_activated(Get<GtkTreeView>("consonantTreeView"), first, nullptr);  // m becomes a vowel
     gtk_tree_path_free(first);
-    PangoFontDescription* desc = nullptr;
-    g_object_get(Get<GObject>("vowelCellRenderer"), "font-desc", &desc, nullptr);
-    gchar* name = pango_font_description_to_string(desc);
-    font = name;
-    g_free(name);
-    pango_font_description_free(desc);
+    font = FontOf("vowelCellRenderer");
     dialog.response(kOk);
   });
   Click("btnDefineVowels");
@@ -625,12 +647,7 @@ TEST_F(TeachingOrderPageTest, SightWordRowsShowTheirMarkerInTheSymbolFont) {
     GtkTreeIter it;
     ASSERT_TRUE(gtk_tree_model_iter_nth_child(model, &it, nullptr, row));
     gtk_tree_view_column_cell_set_cell_data(column, model, &it, FALSE, FALSE);
-    PangoFontDescription* desc = nullptr;
-    g_object_get(Get<GObject>("teachingOrderLetterCellRenderer"), "font-desc", &desc, nullptr);
-    gchar* name = pango_font_description_to_string(desc);
-    EXPECT_EQ(name, expected) << row;
-    g_free(name);
-    pango_font_description_free(desc);
+    EXPECT_EQ(FontOf("teachingOrderLetterCellRenderer"), expected) << row;
   }
 }
 
