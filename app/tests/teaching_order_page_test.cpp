@@ -374,11 +374,13 @@ TEST_F(TeachingOrderPageTest, AddingASightWordLessonAsksAgainAfterARepeatedWord)
 
 TEST_F(TeachingOrderPageTest, CancelledEmptyOrUnselectedSightWordsAddNothing) {
   OpenCalculatedExample();
-  DialogWatch asked("Sight Words");
-  gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(View()));
-  Click("addSightWordsButton");
-  Flush();
-  EXPECT_EQ(asked.Seen(), 0);
+  {
+    DialogWatch asked("Sight Words");
+    gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(View()));
+    Click("addSightWordsButton");
+    Flush();
+    EXPECT_EQ(asked.Seen(), 0);
+  }
   Select(0);
   for (const auto& [text, response] : {std::pair{"ba", static_cast<int>(Gtk::RESPONSE_CANCEL)}, std::pair{"  ", kOk}}) {
     AnswerSightWords(text, response);
@@ -481,10 +483,12 @@ TEST_F(TeachingOrderPageTest, DoubleClicksOnNoRowDoNothing) {
 }
 
 TEST_F(TeachingOrderPageTest, DefineVowelsMovesGraphemesAcrossAndRebuildsTheRows) {
-  DialogWatch early("Define Vowels");
-  Click("btnDefineVowels");
-  Flush();
-  EXPECT_EQ(early.Seen(), 0);  // nothing to offer before a calculation
+  {
+    DialogWatch early("Define Vowels");
+    Click("btnDefineVowels");
+    Flush();
+    EXPECT_EQ(early.Seen(), 0);  // nothing to offer before a calculation
+  }
 
   OpenCalculatedExample();
   std::vector<std::string> vowels, consonants;
