@@ -9,6 +9,7 @@
 #include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
+#include "base/core/count_sum.h"
 #include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "base/core/user_messages.h"
@@ -138,7 +139,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
 
 void WordAnalysis::AddWord(std::string_view piece) {
   if (WordRecord* record = words.find(piece)) {
-    ++record->count;
+    record->count = AddCounts(record->count, 1);
     return;
   }
   WordRecord record;

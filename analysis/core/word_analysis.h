@@ -51,9 +51,9 @@ class WordAnalysis {
   std::string sfmOnlyLines;
   std::optional<OrderedMap<std::string, std::vector<std::string>>> wordsAsGraphemes;
   std::optional<OrderedMap<std::string, std::vector<std::string>>> morphemesAsGraphemes;
-  std::optional<OrderedMap<std::string, int>> analysisWords;
-  std::optional<OrderedMap<std::string, int>> analysisMorphemes;
-  std::optional<OrderedMap<std::string, int>> graphemeUse;
+  std::optional<OrderedMap<std::string, int64_t>> analysisWords;
+  std::optional<OrderedMap<std::string, int64_t>> analysisMorphemes;
+  std::optional<OrderedMap<std::string, int64_t>> graphemeUse;
   std::optional<std::vector<LessonKey>> teachingOrder;  // absent differs from empty
   std::optional<std::vector<std::vector<std::string>>> sightWords;
   std::optional<OrderedMap<std::string, std::vector<std::string>>> graphemeExampleWords;
