@@ -481,9 +481,6 @@ TEST_F(ProjectFileTest, CorpusProjectGivesTheSameExportAfterReopening) {
   ExpectSameStoredState(loaded.state, state);
 }
 
-}  // namespace
-}  // namespace boravin
-
 // Counts beyond 32 bits are what a text or a calculation may reach; the file must take them back.
 TEST_F(ProjectFileTest, CountsBeyond32BitsComeBackAndWhiteSpaceMayFollow) {
   WordAnalysis state;
@@ -501,3 +498,6 @@ TEST_F(ProjectFileTest, CountsBeyond32BitsComeBackAndWhiteSpaceMayFollow) {
   EXPECT_EQ(back.analysisWords->at("ba"), 9223372036854775807);
   EXPECT_EQ(back.graphemeUse->at("b"), 9000000000);
 }
+
+}  // namespace
+}  // namespace boravin
