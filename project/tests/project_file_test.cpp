@@ -487,9 +487,9 @@ TEST_F(ProjectFileTest, CountsBeyond32BitsComeBackAndWhiteSpaceMayFollow) {
   state.words["ba"].count = 3000000000;
   state.wordsAsGraphemes.emplace();
   state.morphemesAsGraphemes.emplace();
-  state.analysisWords.emplace()->insert_or_assign("ba", 9223372036854775807);
+  state.analysisWords.emplace().insert_or_assign("ba", 9223372036854775807);
   state.analysisMorphemes.emplace();
-  state.graphemeUse.emplace()->insert_or_assign("b", 9000000000);
+  state.graphemeUse.emplace().insert_or_assign("b", 9000000000);
   state.teachingOrder.emplace();
   state.sightWords.emplace();
   state.graphemeExampleWords.emplace();
