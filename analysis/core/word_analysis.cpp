@@ -10,6 +10,7 @@
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
 #include "base/core/count_sum.h"
+#include "base/core/display_path.h"
 #include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "base/core/user_messages.h"
@@ -78,7 +79,7 @@ bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmD
   CheckEncoding(lines, messages);
   for (std::string& line : lines)
     if (!IsNFD(line)) line = ToNFD(line);
-  fileNames.push_back(filename);
+  fileNames.push_back(DisplayPath(filename));  // a name the project file can hold
   fileLines.push_back(std::move(lines));
   FindChars(fileLines.back());
   FindWords(fileLines.back());

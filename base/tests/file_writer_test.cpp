@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -173,6 +174,9 @@ TEST(FileWriter, WritesIntoAPipeThatIsRead) {
   auto received = std::async(std::launch::async, [reader] {
     std::string text;
     char buffer[256];
+    // Until a writer comes, a read would see the end at once: wait for the first bytes.
+    pollfd ready{reader, POLLIN, 0};
+    if (::poll(&ready, 1, 10000) != 1) return text;
     ::fcntl(reader, F_SETFL, 0);
     for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) != 0;)
       if (n > 0) text.append(buffer, static_cast<size_t>(n));

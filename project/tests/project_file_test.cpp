@@ -324,7 +324,7 @@ TEST_F(ProjectFileTest, MissingFileIsRefusedWithTheSystemsReason) {
     LoadProject(PathOf("none.bvdata"), location, messages_);
     FAIL();
   } catch (const ProjectFileError& e) {
-    EXPECT_EQ(e.what(), std::string("Error reading project: ") + std::strerror(ENOENT));
+    EXPECT_EQ(e.what(), "Error reading project: " + PathOf("none.bvdata") + ": " + std::strerror(ENOENT));
   }
   EXPECT_EQ(location.ProjectName(), "");
 }
@@ -427,7 +427,7 @@ TEST_F(ProjectFileTest, FailedWriteKeepsTheEarlierFileAndTheProjectUnsaved) {
     SaveProject(state, kOptions, location);
   } catch (const ProjectFileError& e) {
     refused = true;
-    EXPECT_EQ(e.what(), std::string("Error writing project: ") + std::strerror(EFBIG));
+    EXPECT_EQ(e.what(), "Error writing project: " + PathOf("kept.bvdata") + ": " + std::strerror(EFBIG));
   }
   ::setrlimit(RLIMIT_FSIZE, &original);
   std::signal(SIGXFSZ, previousHandler);
