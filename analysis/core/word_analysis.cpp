@@ -69,13 +69,27 @@ bool WordAnalysis::CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog
 bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages) {
   // The SFM check and the read see the same bytes, read once.
   const std::optional<std::string> bytes = ReadFileBytes(filename);
-  sfmProcessSFMs = false;
-  const bool isSfm = bytes && CheckSfmText(*bytes, sfmDialog);
-  if (!bytes || !IsValidUtf8(*bytes)) {
-    messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+  if (!bytes) {
+    sfmProcessSFMs = false;
+    ShowFileError(messages);
     return false;
   }
-  std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(*bytes), isSfm, *this);
+  return AddWordsFromBytes(filename, *bytes, sfmDialog, messages);
+}
+
+void WordAnalysis::ShowFileError(MessageSink& messages) {
+  messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+}
+
+bool WordAnalysis::AddWordsFromBytes(const std::string& filename, std::string_view bytes, SfmDialog& sfmDialog,
+                                     MessageSink& messages) {
+  sfmProcessSFMs = false;
+  const bool isSfm = CheckSfmText(bytes, sfmDialog);
+  if (!IsValidUtf8(bytes)) {
+    ShowFileError(messages);
+    return false;
+  }
+  std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(bytes), isSfm, *this);
   CheckEncoding(lines, messages);
   for (std::string& line : lines)
     if (!IsNFD(line)) line = ToNFD(line);
