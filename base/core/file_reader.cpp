@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/core/translation.h"
+
 namespace boravin {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int kNotRegular = -1;
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason) {
   const auto fail = [&](int error) -> std::optional<std::string> {
-    if (reason) *reason = error == kNotRegular ? kNotARegularFile : std::strerror(error);
+    if (reason) *reason = error == kNotRegular ? Tr("not a regular file") : std::strerror(error);
     return std::nullopt;
   };
   // Opened without blocking, so that a pipe nobody writes to is refused instead of waited for.

@@ -6,12 +6,10 @@
 
 namespace boravin {
 
-// The reason given for a path that names a pipe, a socket or a device.
-inline constexpr const char* kNotARegularFile = "not a regular file";
-
 // The whole file, or nothing when it is no regular file or cannot be opened or read to its end,
 // so that a caller never mistakes half a file for all of it; then reason (when given) holds the
-// system's words for the failure. A pipe, socket or device is refused at once, never waited for.
+// system's words for the failure. A pipe, socket or device is refused at once, never waited for,
+// with the reason "not a regular file".
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* reason = nullptr);
 
 }  // namespace boravin

@@ -18,6 +18,8 @@
 #include <ctime>
 #include <string>
 
+#include "base/core/translation.h"
+
 namespace boravin {
 
 namespace {
@@ -32,13 +34,13 @@ constexpr int kMaxLinkHops = 40;
 // number for, a reason of our own.
 struct Failure {
   int error = 0;
-  const char* text = nullptr;
+  std::string text;
 
-  explicit operator bool() const { return error != 0 || text != nullptr; }
-  std::string Reason() const { return text ? text : std::strerror(error); }
+  explicit operator bool() const { return error != 0 || !text.empty(); }
+  std::string Reason() const { return text.empty() ? std::strerror(error) : text; }
 };
 
-Failure FromErrno() { return Failure{errno, nullptr}; }
+Failure FromErrno() { return Failure{errno, {}}; }
 
 class FileDescriptor {
  public:
@@ -129,7 +131,7 @@ Failure ResolveLinks(std::string& path) {
     target.resize(static_cast<size_t>(length));
     path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
   }
-  return Failure{ELOOP, nullptr};
+  return Failure{ELOOP, {}};
 }
 
 // Devices, pipes and sockets are written where they are: a temporary file renamed over them
@@ -139,7 +141,7 @@ Failure WriteDirectly(const std::string& path, const struct stat& info, std::str
   if (S_ISSOCK(info.st_mode)) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) return Failure{ENAMETOOLONG, nullptr};
+    if (path.size() >= sizeof(address.sun_path)) return Failure{ENAMETOOLONG, {}};
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket.valid()) return FromErrno();
@@ -150,7 +152,7 @@ Failure WriteDirectly(const std::string& path, const struct stat& info, std::str
   // A pipe is opened without waiting: with nobody reading it, the open fails at once.
   const bool pipe = S_ISFIFO(info.st_mode);
   FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0)));
-  if (!fd.valid()) return pipe && errno == ENXIO ? Failure{0, "no reader"} : FromErrno();
+  if (!fd.valid()) return pipe && errno == ENXIO ? Failure{0, Tr("no reader")} : FromErrno();
   if (pipe) {
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return FromErrno();
@@ -207,12 +209,12 @@ void RemoveLeftovers(int folder, std::string_view stem) {
 // is held open, so the temporary file is found again even when the folder is renamed meanwhile.
 Failure ReplaceRegular(const std::string& path, const struct stat* existing, std::string_view bytes) {
   const std::string name = NameOf(path);
-  if (name.empty()) return Failure{EISDIR, nullptr};
+  if (name.empty()) return Failure{EISDIR, {}};
   FileDescriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return FromErrno();
   if (existing) {
     // The user marked the file read-only: even root, whom the system would let through, is refused.
-    if ((existing->st_mode & 0222) == 0) return Failure{EACCES, nullptr};
+    if ((existing->st_mode & 0222) == 0) return Failure{EACCES, {}};
     if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0) return FromErrno();
   }
 
@@ -225,7 +227,7 @@ Failure ReplaceRegular(const std::string& path, const struct stat* existing, std
     fd.Reset(::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.valid() && errno != EEXIST) return FromErrno();
   }
-  if (!fd.valid()) return Failure{EEXIST, nullptr};
+  if (!fd.valid()) return Failure{EEXIST, {}};
 
   Failure failure;
   if (existing) {
@@ -254,7 +256,7 @@ Failure Write(std::string path, std::string_view bytes) {
     if (errno != ENOENT) return FromErrno();
     return ReplaceRegular(path, nullptr, bytes);
   }
-  if (S_ISDIR(info.st_mode)) return Failure{EISDIR, nullptr};
+  if (S_ISDIR(info.st_mode)) return Failure{EISDIR, {}};
   if (S_ISREG(info.st_mode)) return ReplaceRegular(path, &info, bytes);
   return WriteDirectly(path, info, bytes);
 }
