@@ -499,5 +499,12 @@ TEST_F(ProjectFileTest, CountsBeyond32BitsComeBackAndWhiteSpaceMayFollow) {
   EXPECT_EQ(back.graphemeUse->at("b"), 9000000000);
 }
 
+TEST_F(ProjectFileTest, ANameThatIsNoUtf8IsShownWithReplacementCharactersAndOpenedByItsBytes) {
+  ProjectLocation location("/home/user");
+  location.Remember("/p/caf\xE9.bvdata");
+  EXPECT_EQ(location.WindowTitle(), "caf\uFFFD.bvdata \u2014 Boravin");
+  EXPECT_EQ(location.ProjectPath(), "/p/caf\xE9.bvdata");  // the system still gets the bytes
+}
+
 }  // namespace
 }  // namespace boravin
