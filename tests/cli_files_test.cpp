@@ -42,8 +42,8 @@ TEST(CliFiles, DeviceOutputsAreWrittenWhereTheyAre) {
   testing::TempDir dir;
   const std::string text = dir.Write("a.txt", "ba ab\n");
   fs::create_symlink("/dev/null", dir.Path("null.bvdata"));
-  const auto result = RunCli({text, "--word-list", "/dev/null", "--teaching-order", "/dev/null", "--save",
-                              dir.Path("null.bvdata")});
+  const auto result =
+      RunCli({text, "--word-list", "/dev/null", "--teaching-order", "/dev/null", "--save", dir.Path("null.bvdata")});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(IsCharacterDevice("/dev/null"));
   EXPECT_TRUE(fs::is_symlink(dir.Path("null.bvdata")));
@@ -109,7 +109,9 @@ TEST(CliFiles, CountsBeyond32BitsGiveTheRightOrder) {
 
   const auto order = RunCli({"--project", big, "--teaching-order", "-"});
   ASSERT_EQ(order.exitCode, 0) << order.err;
-  EXPECT_EQ(order.out, "\xEF\xBB\xBF" "d\t1000000000\t\na\t3000000000\tad\nc\t1000000000\tac\nb\t1000000000\tab\n");
+  EXPECT_EQ(order.out,
+            "\xEF\xBB\xBF"
+            "d\t1000000000\t\na\t3000000000\tad\nc\t1000000000\tac\nb\t1000000000\tab\n");
 
   const std::string atLimit =
       dir.Write("limit.bvdata", Replaced(project, "[\"ab\",[1000000000,", "[\"ab\",[2147483647,"));

@@ -56,12 +56,9 @@ TEST(FileReader, RefusesWhatIsNotARegularFileAtOnce) {
     fs::path path;
     const char* reason;
   } cases[] = {
-      {pipe, "not a regular file"},
-      {"/dev/zero", "not a regular file"},
-      {"/dev/null", "not a regular file"},
-      {socketPath, "not a regular file"},
-      {folder.path(), "Is a directory"},
-      {folder.path() / "absent", "No such file or directory"},
+      {pipe, "not a regular file"},        {"/dev/zero", "not a regular file"},
+      {"/dev/null", "not a regular file"}, {socketPath, "not a regular file"},
+      {folder.path(), "Is a directory"},   {folder.path() / "absent", "No such file or directory"},
   };
   for (const auto& c : cases) {
     std::string reason;
