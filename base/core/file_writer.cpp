@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -119,7 +120,7 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows symbolic links to the path of the file they end at, which need not exist yet.
+// Follows symbolic links to the path of the file they end at, which does not exist yet.
 Failure ResolveLinks(std::string& path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat info {};
@@ -250,15 +251,22 @@ Failure ReplaceRegular(const std::string& path, const struct stat* existing, std
 }
 
 Failure Write(std::string path, std::string_view bytes) {
-  if (const Failure failure = ResolveLinks(path)) return failure;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) return FromErrno();
+    // Nothing there yet, or a link to what is not there yet: made where the links end.
+    if (const Failure failure = ResolveLinks(path)) return failure;
     return ReplaceRegular(path, nullptr, bytes);
   }
   if (S_ISDIR(info.st_mode)) return Failure{EISDIR, {}};
-  if (S_ISREG(info.st_mode)) return ReplaceRegular(path, &info, bytes);
-  return WriteDirectly(path, info, bytes);
+  // Opened by its own name, so that links the system makes up (/dev/stdout) lead where they should.
+  if (!S_ISREG(info.st_mode)) return WriteDirectly(path, info, bytes);
+  // The file the links end at is replaced, beside itself; the links stay as they are.
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return FromErrno();
+  const std::string file = real;
+  std::free(real);
+  return ReplaceRegular(file, &info, bytes);
 }
 
 }  // namespace

@@ -191,6 +191,20 @@ TEST(FileWriter, WritesIntoAPipeThatIsRead) {
   EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
 }
 
+// /dev/stdout and the like are links the system makes up to a pipe: written as the pipe.
+TEST(FileWriter, WritesThroughALinkToAPipe) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string path = "/proc/self/fd/" + std::to_string(ends[1]);
+  std::string reason;
+  EXPECT_TRUE(WriteFileAtomically(path, kNewText, &reason)) << reason;
+  ::close(ends[1]);
+  std::string text(64, '\0');
+  const ssize_t n = ::read(ends[0], text.data(), text.size());
+  ::close(ends[0]);
+  EXPECT_EQ(text.substr(0, n > 0 ? static_cast<size_t>(n) : 0), kNewText);
+}
+
 TEST(FileWriter, WritesIntoASocketThatListens) {
   TemporaryFolder folder;
   const fs::path path = folder.path() / "socket";
