@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -54,11 +55,11 @@ TEST(FileReader, RefusesWhatIsNotARegularFileAtOnce) {
 
   const struct {
     fs::path path;
-    const char* reason;
+    std::string reason;
   } cases[] = {
-      {pipe, "not a regular file"},        {"/dev/zero", "not a regular file"},
-      {"/dev/null", "not a regular file"}, {socketPath, "not a regular file"},
-      {folder.path(), "Is a directory"},   {folder.path() / "absent", "No such file or directory"},
+      {pipe, "not a regular file"},           {"/dev/zero", "not a regular file"},
+      {"/dev/null", "not a regular file"},    {socketPath, "not a regular file"},
+      {folder.path(), std::strerror(EISDIR)}, {folder.path() / "absent", std::strerror(ENOENT)},
   };
   for (const auto& c : cases) {
     std::string reason;

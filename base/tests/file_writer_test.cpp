@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -55,7 +56,10 @@ struct TargetCase {
   const char* name;
   // Makes the target in the folder and returns the path to write.
   std::function<fs::path(const TemporaryFolder&)> make;
-  const char* reason;  // nullptr: the write succeeds
+  // What the refusal says: the system's words for an errno value (in the locale's language), or our
+  // own; 0 and nullptr when the write succeeds.
+  int error;
+  const char* ownReason;
   // Checks the path and what it points to afterwards.
   std::function<void(const TemporaryFolder&, const fs::path&)> check;
 };
@@ -70,9 +74,9 @@ TEST_P(FileWriterTargets, LeavesThePathAsWhatItWasAndNoTemporaryFile) {
   const fs::path target = c.make(folder);
   std::string reason;
   const bool written = WriteFileAtomically(target.string(), kNewText, &reason);
-  if (c.reason) {
+  if (c.error != 0 || c.ownReason) {
     EXPECT_FALSE(written);
-    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(reason, c.ownReason ? c.ownReason : std::strerror(c.error));
   } else {
     EXPECT_TRUE(written) << reason;
   }
@@ -92,13 +96,13 @@ const TargetCase kTargets[] = {
        ::chmod(p.c_str(), 0640);
        return p;
      },
-     nullptr,
+     0, nullptr,
      [](const TemporaryFolder&, const fs::path& p) {
        EXPECT_TRUE(S_ISREG(ModeOf(p)));
        EXPECT_EQ(ModeOf(p) & 07777, 0640u);
        EXPECT_EQ(TemporaryFolder::Read(p), kNewText);
      }},
-    {"NewFileGetsTheUsualMode", [](const TemporaryFolder& f) { return f.path() / "new.txt"; }, nullptr,
+    {"NewFileGetsTheUsualMode", [](const TemporaryFolder& f) { return f.path() / "new.txt"; }, 0, nullptr,
      [](const TemporaryFolder&, const fs::path& p) {
        EXPECT_EQ(ModeOf(p) & 07777, 0666u & ~CurrentUmask());
        EXPECT_EQ(TemporaryFolder::Read(p), kNewText);
@@ -110,7 +114,7 @@ const TargetCase kTargets[] = {
        fs::create_symlink("../synced/real.bvdata", f.path() / "here/link.bvdata");
        return f.path() / "here/link.bvdata";
      },
-     nullptr,
+     0, nullptr,
      [](const TemporaryFolder& f, const fs::path& p) {
        EXPECT_TRUE(S_ISLNK(ModeOf(p)));
        EXPECT_EQ(TemporaryFolder::Read(f.path() / "synced/real.bvdata"), kNewText);
@@ -120,13 +124,13 @@ const TargetCase kTargets[] = {
        fs::create_symlink(f.path() / "later.txt", f.path() / "link.txt");
        return f.path() / "link.txt";
      },
-     nullptr,
+     0, nullptr,
      [](const TemporaryFolder& f, const fs::path& p) {
        EXPECT_TRUE(S_ISLNK(ModeOf(p)));
        EXPECT_TRUE(S_ISREG(ModeOf(f.path() / "later.txt")));
        EXPECT_EQ(TemporaryFolder::Read(f.path() / "later.txt"), kNewText);
      }},
-    {"DeviceIsWrittenDirectly", [](const TemporaryFolder&) { return fs::path("/dev/null"); }, nullptr,
+    {"DeviceIsWrittenDirectly", [](const TemporaryFolder&) { return fs::path("/dev/null"); }, 0, nullptr,
      [](const TemporaryFolder&, const fs::path& p) {
        EXPECT_TRUE(S_ISCHR(ModeOf(p)));
        EXPECT_EQ(Leftovers("/dev"), std::vector<std::string>{});
@@ -136,28 +140,27 @@ const TargetCase kTargets[] = {
        ::mkfifo((f.path() / "pipe").c_str(), 0600);
        return f.path() / "pipe";
      },
-     "no reader", [](const TemporaryFolder&, const fs::path& p) { EXPECT_TRUE(S_ISFIFO(ModeOf(p))); }},
+     0, "no reader", [](const TemporaryFolder&, const fs::path& p) { EXPECT_TRUE(S_ISFIFO(ModeOf(p))); }},
     {"ReadOnlyFileIsRefusedEvenForRoot",
      [](const TemporaryFolder& f) {
        const fs::path p = f.Write("locked.txt", "old");
        ::chmod(p.c_str(), 0444);
        return p;
      },
-     "Permission denied",
+     EACCES, nullptr,
      [](const TemporaryFolder&, const fs::path& p) {
        EXPECT_EQ(ModeOf(p) & 07777, 0444u);
        EXPECT_EQ(TemporaryFolder::Read(p), "old");
      }},
-    {"MissingFolderIsRefused", [](const TemporaryFolder& f) { return f.path() / "absent/a.txt"; },
-     "No such file or directory",
+    {"MissingFolderIsRefused", [](const TemporaryFolder& f) { return f.path() / "absent/a.txt"; }, ENOENT, nullptr,
      [](const TemporaryFolder& f, const fs::path&) { EXPECT_FALSE(fs::exists(f.path() / "absent")); }},
     {"FolderIsRefused",
      [](const TemporaryFolder& f) {
        fs::create_directory(f.path() / "sub");
        return f.path() / "sub";
      },
-     "Is a directory", [](const TemporaryFolder&, const fs::path& p) { EXPECT_TRUE(fs::is_directory(p)); }},
-    {"LongestNameFits", [](const TemporaryFolder& f) { return f.path() / std::string(255, 'n'); }, nullptr,
+     EISDIR, nullptr, [](const TemporaryFolder&, const fs::path& p) { EXPECT_TRUE(fs::is_directory(p)); }},
+    {"LongestNameFits", [](const TemporaryFolder& f) { return f.path() / std::string(255, 'n'); }, 0, nullptr,
      [](const TemporaryFolder&, const fs::path& p) { EXPECT_EQ(TemporaryFolder::Read(p), kNewText); }},
 };
 
@@ -245,7 +248,7 @@ TEST(FileWriter, FailedWriteRemovesItsTemporaryFileAndKeepsTheOldContent) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, previous);
   EXPECT_FALSE(written);
-  EXPECT_EQ(reason, "File too large");
+  EXPECT_EQ(reason, std::strerror(EFBIG));
   EXPECT_EQ(TemporaryFolder::Read(target), "old");
   EXPECT_EQ(Leftovers(folder.path()), std::vector<std::string>{});
 }
