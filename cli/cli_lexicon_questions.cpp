@@ -9,12 +9,16 @@ namespace boravin::cli {
 
 namespace {
 
+// A lexicon may offer thousands of choices: a message names the first few and counts the rest.
+constexpr size_t kChoicesShown = 20;
+
 std::string ListOf(const std::vector<std::string>& items, std::string_view prefix) {
   std::string list;
-  for (const std::string& item : items) {
+  for (size_t i = 0; i < items.size() && i < kChoicesShown; ++i) {
     if (!list.empty()) list += ", ";
-    list.append(prefix).append(item);
+    list.append(prefix).append(items[i]);
   }
+  if (items.size() > kChoicesShown) list += " and " + std::to_string(items.size() - kChoicesShown) + " more";
   return list;
 }
 

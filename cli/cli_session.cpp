@@ -13,7 +13,7 @@
 #include "lexicon_import/core/add_lexicon.h"
 #include "project/core/exports.h"
 #include "base/core/file_reader.h"
-#include "base/core/file_writer.h"
+#include "base/core/display_path.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
 #include "project/core/project_file_error.h"
@@ -25,6 +25,13 @@
 namespace boravin::cli {
 
 namespace {
+
+// Why a file could not be taken as a text or lexicon: the reader's reason, or its content.
+std::string ReadFailure(const std::string& path) {
+  std::string reason;
+  if (ReadFileBytes(path, &reason)) reason = "not valid UTF-8 text";
+  return DisplayPath(path) + ": " + reason;
+}
 
 // The clusters typed for the word-break dialog, in NFD.
 std::vector<std::string> SplitClusters(std::string_view typed) { return SplitAtWhiteSpace(ToNFD(typed)); }
@@ -102,11 +109,14 @@ void Session::ReadInputs() {
   for (const Input& input : request_.inputs) {
     if (input.kind == Input::Kind::kLexicon) {
       CliLexiconQuestions questions(request_, input.path);
-      if (!AddLexiconFromFile(state_, input.path, questions, messages_))
-        throw Failure("no lexicon data loaded from " + input.path);
+      if (!AddLexiconFromFile(state_, input.path, questions, messages_)) {
+        if (!ReadFileBytes(input.path)) throw Failure("could not read " + ReadFailure(input.path));
+        throw Failure("no lexicon data loaded from " + DisplayPath(input.path));
+      }
       continue;
     }
-    if (!state_.AddWordsFromFile(input.path, sfmDialog_, messages_)) throw Failure("could not read " + input.path);
+    if (!state_.AddWordsFromFile(input.path, sfmDialog_, messages_))
+      throw Failure("could not read " + ReadFailure(input.path));
     state_.dataChanged = true;
   }
 }
@@ -199,8 +209,11 @@ size_t Session::LessonIndex(int64_t lessonNumber) const {
 
 std::string Session::MarkReport(const Output& output) const {
   const size_t lesson = LessonIndex(output.lesson);
-  const std::optional<std::string> bytes = ReadFileBytes(output.path);
-  if (!bytes) throw Failure("--mark: " + Tr("Error. File could not be read.") + " (" + output.path + ")");
+  std::string reason;
+  const std::optional<std::string> bytes = ReadFileBytes(output.path, &reason);
+  if (!bytes)
+    throw Failure("--mark: " + Tr("Error. File could not be read.") + " (" + DisplayPath(output.path) + ": " + reason +
+                  ")");
   try {
     return MarkLessonFile(state_, lesson, *bytes);
   } catch (const MarkFileError& e) {
@@ -210,14 +223,16 @@ std::string Session::MarkReport(const Output& output) const {
 
 void Session::Write(const PendingWrite& pending) {
   if (pending.project) {
-    std::string reason;
-    if (!WriteFileAtomically(pending.path, pending.text, &reason))
-      throw Failure(Tr("Error writing project: ") + reason);
+    try {
+      WriteProjectFile(pending.path, pending.text);
+    } catch (const ProjectFileError& e) {
+      throw Failure(e.what());
+    }
     return;
   }
   if (pending.path != "-") {
     if (!WriteFile(pending.path, pending.text, state_.containsNFC, state_.containsNFD, messages_))
-      throw Failure("could not write " + pending.path);
+      throw Failure("could not write " + DisplayPath(pending.path));
     return;
   }
   const std::string bytes = pending.exportFile

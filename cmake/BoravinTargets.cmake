@@ -21,9 +21,10 @@ function(boravin_core_library name)
   boravin_flags(${name})
 endfunction()
 
-# A GoogleTest binary registered with ctest; LABELS go on every test it holds.
+# A GoogleTest binary registered with ctest; LABELS go on every test it holds, and so does
+# FIXTURES (the ctest fixtures its tests require).
 function(boravin_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/test_main.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
@@ -34,7 +35,11 @@ function(boravin_test name)
   if(T_LABELS)
     set(labels ${T_LABELS})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+  set(properties LABELS "${labels}")
+  if(T_FIXTURES)
+    list(APPEND properties FIXTURES_REQUIRED "${T_FIXTURES}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # The build tree's program folder: the programs with their data beside them, as installed.

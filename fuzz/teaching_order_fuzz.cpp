@@ -38,19 +38,29 @@ boravin::WordAnalysis TableFrom(std::string_view input, uint8_t options) {
   return state;
 }
 
+// The literal reference recounts every grapheme against every morph in every round: it is run
+// on inputs of this size at most, so that the target stays fast on texts from the corpus.
+constexpr size_t kReferenceBytes = 512;
+// A longer input (a seed taken from a real text) is cut after its last line within this size.
+constexpr size_t kInputBytes = 2000;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (input.size() > 2000 || !boravin::IsValidUtf8(input)) return 0;
+  std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (input.size() > kInputBytes) input = input.substr(0, input.rfind('\n', kInputBytes) + 1);
+  if (!boravin::IsValidUtf8(input)) return 0;
   const uint8_t options = data[0];
   boravin::WordAnalysis fast = TableFrom(input, options);
   boravin::WordAnalysis reference = fast;
   boravin::CalculateTeachingOrder(fast, (options & 1) != 0, (options & 2) != 0);
-  boravin::ReferenceCalculateTeachingOrder(reference, (options & 1) != 0, (options & 2) != 0);
-  if (boravin::testing_support::DescribeCalculation(fast) != boravin::testing_support::DescribeCalculation(reference))
-    __builtin_trap();
+  if (input.size() <= kReferenceBytes) {
+    boravin::ReferenceCalculateTeachingOrder(reference, (options & 1) != 0, (options & 2) != 0);
+    if (boravin::testing_support::DescribeCalculation(fast) !=
+        boravin::testing_support::DescribeCalculation(reference))
+      __builtin_trap();
+  }
   (void)boravin::GetTeachingOrderText(fast);
   return 0;
 }

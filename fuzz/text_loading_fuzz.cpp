@@ -1,10 +1,9 @@
 // Fuzzes loading a text: the SFM check with each answer of its dialog, the line rules, and the
-// discovery of characters, words and affixes.
-#include <unistd.h>
-
+// discovery of characters, words and affixes. The bytes go in from memory, as the file reader
+// would hand them over, so no file is written per input.
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "analysis/core/sfm_text.h"
 #include "base/core/user_messages.h"
@@ -27,21 +26,12 @@ class FuzzedSfmDialog : public boravin::SfmDialog {
   uint8_t choice_;
 };
 
-std::string TemporaryPath() {
-  static const std::string path = "/tmp/boravin-fuzz-text-" + std::to_string(getpid());
-  return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const uint8_t choice = data[0];
-  const std::string path = TemporaryPath();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data + 1, 1, size - 1, file);
-  std::fclose(file);
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   boravin::WordAnalysis state;
   state.separateCombDiacritics = (choice & 16) != 0;
@@ -49,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (choice & 64) state.wordBreakChars.push_back("-");
   FuzzedSfmDialog dialog(choice);
   boravin::SilentMessages messages;
-  if (state.AddWordsFromFile(path, dialog, messages)) {
+  if (state.AddWordsFromBytes("fuzz.txt", bytes, dialog, messages)) {
     for (size_t i = 0; i < state.words.size() && i < 3; ++i) (void)state.GetConcordance(state.words.at_index(i).first);
     state.ReprocessTextsForChars();
     state.ReprocessTextsForWords();

@@ -95,5 +95,15 @@ TEST(CliLexiconTest, LexiconsWithoutDataFailAndWriteNothing) {
   }
 }
 
+TEST(CliLexiconTest, ARefusalNamesAtMostTwentyChoices) {
+  std::string forms;
+  for (int n = 100; n < 3100; ++n) forms += "<form lang='x" + std::to_string(n) + "'><text>a</text></form>";
+  const TempFile many("<lift><entry><lexical-unit>" + forms + "</lexical-unit></entry></lift>", ".lift");
+  const testing::CliResult result = RunCli({"--lexicon", many.path(), "--word-list", "-"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(result.err, HasSubstr(": x100, x1000, x1001, "));
+  EXPECT_THAT(result.err, HasSubstr(", x1017 and 2980 more\n"));
+}
+
 }  // namespace
 }  // namespace boravin

@@ -60,7 +60,8 @@ TEST_F(CliProjectTest, ProjectSavedAndOpenedAgainGivesTheSameWordList) {
 
 TEST_F(CliProjectTest, RefusalsWriteNothing) {
   Write("broken.bvdata", "[3,{\"fileNames\":[");
-  Write("caf\xE9.txt", "Nga la.\n");  // a file name that JSON cannot hold
+  Write("locked.bvdata", "[3]");
+  fs::permissions(PathOf("locked.bvdata"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const struct {
     std::vector<std::string> args;
     std::string message;
@@ -72,9 +73,11 @@ TEST_F(CliProjectTest, RefusalsWriteNothing) {
       {{"--project", PathOf("broken.bvdata"), "--word-list", PathOf("out.txt")},
        "Error reading project: the data ends too early (expected a string)"},
       {{"--project", PathOf("none.bvdata"), "--word-list", PathOf("out.txt")},
-       std::string("Error reading project: ") + std::strerror(ENOENT)},  // in the locale's language
-      {{PathOf("caf\xE9.txt"), "--word-list", PathOf("out.txt"), "--save", PathOf("x.bvdata")},
-       "Error writing project: a text is not valid UTF-8"},
+       "Error reading project: " + PathOf("none.bvdata") + ": " + std::strerror(ENOENT)},  // in the locale's language
+      {{"--project", "/dev/zero", "--word-list", PathOf("out.txt")},
+       "Error reading project: /dev/zero: not a regular file"},
+      {{PathOf("first.txt"), "--save", PathOf("locked.bvdata")},
+       "Error writing project: " + PathOf("locked.bvdata") + ": " + std::strerror(EACCES)},
   };
   for (const auto& c : cases) {
     try {
@@ -86,6 +89,16 @@ TEST_F(CliProjectTest, RefusalsWriteNothing) {
     EXPECT_FALSE(fs::exists(PathOf("out.txt"))) << c.message;
     EXPECT_FALSE(fs::exists(PathOf("x.bvdata"))) << c.message;
   }
+}
+
+// A file name of bytes that are no UTF-8 is opened by its bytes and kept in the project as shown,
+// so the project can still be saved.
+TEST_F(CliProjectTest, TextWithANameThatIsNoUtf8IsSavedUnderItsShownName) {
+  Write("caf\xE9.txt", "Nga la.\n");
+  RunCli({PathOf("caf\xE9.txt"), "--save", PathOf("x.bvdata"), "--word-list", PathOf("first-run.txt")});
+  EXPECT_NE(Read("x.bvdata").find("caf\xEF\xBF\xBD.txt"), std::string::npos);
+  RunCli({"--project", PathOf("x.bvdata"), "--word-list", PathOf("reopened.txt")});
+  EXPECT_EQ(Read("reopened.txt"), Read("first-run.txt"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
+#include "base/core/count_sum.h"
+#include "base/core/display_path.h"
 #include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "base/core/user_messages.h"
@@ -67,17 +69,31 @@ bool WordAnalysis::CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog
 bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages) {
   // The SFM check and the read see the same bytes, read once.
   const std::optional<std::string> bytes = ReadFileBytes(filename);
-  sfmProcessSFMs = false;
-  const bool isSfm = bytes && CheckSfmText(*bytes, sfmDialog);
-  if (!bytes || !IsValidUtf8(*bytes)) {
-    messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+  if (!bytes) {
+    sfmProcessSFMs = false;
+    ShowFileError(messages);
     return false;
   }
-  std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(*bytes), isSfm, *this);
+  return AddWordsFromBytes(filename, *bytes, sfmDialog, messages);
+}
+
+void WordAnalysis::ShowFileError(MessageSink& messages) {
+  messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+}
+
+bool WordAnalysis::AddWordsFromBytes(const std::string& filename, std::string_view bytes, SfmDialog& sfmDialog,
+                                     MessageSink& messages) {
+  sfmProcessSFMs = false;
+  const bool isSfm = CheckSfmText(bytes, sfmDialog);
+  if (!IsValidUtf8(bytes)) {
+    ShowFileError(messages);
+    return false;
+  }
+  std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(bytes), isSfm, *this);
   CheckEncoding(lines, messages);
   for (std::string& line : lines)
     if (!IsNFD(line)) line = ToNFD(line);
-  fileNames.push_back(filename);
+  fileNames.push_back(DisplayPath(filename));  // a name the project file can hold
   fileLines.push_back(std::move(lines));
   FindChars(fileLines.back());
   FindWords(fileLines.back());
@@ -138,7 +154,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
 
 void WordAnalysis::AddWord(std::string_view piece) {
   if (WordRecord* record = words.find(piece)) {
-    ++record->count;
+    record->count = AddCounts(record->count, 1);
     return;
   }
   WordRecord record;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/core/lesson_key.h"
@@ -51,9 +52,9 @@ class WordAnalysis {
   std::string sfmOnlyLines;
   std::optional<OrderedMap<std::string, std::vector<std::string>>> wordsAsGraphemes;
   std::optional<OrderedMap<std::string, std::vector<std::string>>> morphemesAsGraphemes;
-  std::optional<OrderedMap<std::string, int>> analysisWords;
-  std::optional<OrderedMap<std::string, int>> analysisMorphemes;
-  std::optional<OrderedMap<std::string, int>> graphemeUse;
+  std::optional<OrderedMap<std::string, int64_t>> analysisWords;
+  std::optional<OrderedMap<std::string, int64_t>> analysisMorphemes;
+  std::optional<OrderedMap<std::string, int64_t>> graphemeUse;
   std::optional<std::vector<LessonKey>> teachingOrder;  // absent differs from empty
   std::optional<std::vector<std::vector<std::string>>> sightWords;
   std::optional<OrderedMap<std::string, std::vector<std::string>>> graphemeExampleWords;
@@ -64,6 +65,9 @@ class WordAnalysis {
 
   // Loads one text file; false (after the "File error" message) when it cannot be read.
   bool AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages);
+  // Loads the bytes of a text file already read; false (after the message) when they are no UTF-8.
+  bool AddWordsFromBytes(const std::string& filename, std::string_view bytes, SfmDialog& sfmDialog,
+                         MessageSink& messages);
   // Runs the SFM check of one file, asking the dialog when it is an SFM file.
   bool CheckIfSFM(const std::string& filename, SfmDialog& sfmDialog);
   void CheckEncoding(const std::vector<std::string>& lines, MessageSink& messages);
@@ -87,6 +91,7 @@ class WordAnalysis {
 
  private:
   bool CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog);
+  static void ShowFileError(MessageSink& messages);
   void AddWord(std::string_view piece);
   // Marks the automatic words from this index on; earlier ones must be marked already.
   void MarkAffixesFrom(size_t firstWord);

@@ -19,7 +19,7 @@ std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>
   return order;
 }
 
-WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count) {
+WordRowKey MakeWordRowKey(std::string_view rowMarkup, int64_t count) {
   WordRowKey key{VisibleText(rowMarkup), {}, count};
   key.filterText = ToLowerFull(key.visibleText);
   return key;

@@ -20,9 +20,9 @@ std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>
 struct WordRowKey {
   std::string visibleText;  // the row's markup with the tags removed and the escapes undone
   std::string filterText;   // the visible text lower-cased, as the filter compares it
-  int count = 0;
+  int64_t count = 0;
 };
-WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count);
+WordRowKey MakeWordRowKey(std::string_view rowMarkup, int64_t count);
 
 // The filter text as the filter compares it: lower-cased, neither stripped nor normalised.
 std::string WordFilterKey(std::string_view typed);

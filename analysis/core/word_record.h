@@ -1,6 +1,7 @@
 // The five values kept per distinct word of the analysis state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace boravin {
@@ -9,7 +10,7 @@ namespace boravin {
 enum WordRecordIndex { kWordCnt = 0, kWordManual = 1, kWordExclude = 2, kWordAffixForm = 3, kWordMarkupForm = 4 };
 
 struct WordRecord {
-  int count = 1;
+  int64_t count = 1;  // occurrences in all texts
   bool manual = false;   // divided by hand; affix marking leaves it alone
   bool exclude = false;  // left out of the teaching-order calculation
   std::string affixForm;   // morphemes separated by spaces: "re- work -ing"

@@ -71,7 +71,7 @@ class LoadedState {
     for (const auto& entry : state.words) out.push_back(entry.first);
     return out;
   }
-  int Count(const std::string& word) const {
+  int64_t Count(const std::string& word) const {
     const WordRecord* r = state.words.find(word);
     return r ? r->count : 0;
   }

@@ -51,7 +51,7 @@ void WordListModels::ShowRows() {
   } else {
     std::iota(order.begin(), order.end(), size_t{0});
   }
-  store_ = Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING));
+  store_ = Glib::wrap(gtk_list_store_new(3, G_TYPE_STRING, G_TYPE_INT64, G_TYPE_STRING));
   // The key is renewed before the filter looks at the row; the row moves once the filter has.
   g_signal_connect(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChanged), this);
   g_signal_connect_after(store_->gobj(), "row-changed", G_CALLBACK(&WordListModels::RowChangedAfter), this);
@@ -62,7 +62,7 @@ void WordListModels::ShowRows() {
     const Row& row = rows_[order[position]];
     GtkTreeIter added;
     gtk_list_store_insert_with_values(store_->gobj(), &added, -1, kMarkupColumn, row.markup.c_str(), kCountColumn,
-                                      row.count, kWordColumn, row.word.c_str(), -1);
+                                      static_cast<gint64>(row.count), kWordColumn, row.word.c_str(), -1);
     rowOfIter_.emplace(added.user_data, order[position]);
     if (order[position] == selectedRow) selectInStore.push_back(static_cast<int>(position));
   }
@@ -134,7 +134,7 @@ void WordListModels::RowChanged(GtkTreeModel* store, GtkTreePath*, GtkTreeIter* 
   const auto found = models.rowOfIter_.find(row->user_data);
   if (found == models.rowOfIter_.end()) return;
   gchar* markup = nullptr;
-  gint count = 0;
+  gint64 count = 0;
   gtk_tree_model_get(store, row, kMarkupColumn, &markup, kCountColumn, &count, -1);
   Row& changed = models.rows_[found->second];
   changed.markup = markup == nullptr ? "" : markup;

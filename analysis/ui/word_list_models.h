@@ -38,7 +38,7 @@ class WordListModels {
 
   struct Row {
     std::string markup;
-    int count = 0;
+    int64_t count = 0;
     std::string word;
   };
   // Whether a row of the store shows.

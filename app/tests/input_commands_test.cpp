@@ -64,7 +64,7 @@ class InputCommandsTest : public testing::ProgramWindowTest {
     }
     return rows;
   }
-  int Count(const std::string& word) {
+  int64_t Count(const std::string& word) {
     const WordRecord* record = State().words.find(word);
     return record == nullptr ? 0 : record->count;
   }

@@ -1,4 +1,5 @@
 // The Add Lexicon flow and the storing of lexicon records in the analysis state.
+#include "base/core/display_path.h"
 #include "lexicon_import/core/add_lexicon.h"
 
 #include <optional>
@@ -90,7 +91,7 @@ void AddLexiconData(WordAnalysis& state, const std::string& fileName, const std:
   state.CheckEncoding(lines, messages);
   for (std::string& line : lines)
     if (!IsNFD(line)) line = ToNFD(line);
-  state.fileNames.push_back(fileName);
+  state.fileNames.push_back(DisplayPath(fileName));  // a name the project file can hold
   state.fileLines.push_back(std::move(lines));
   state.FindChars(state.fileLines.back());
   state.FindWords(state.fileLines.back());

@@ -31,18 +31,63 @@ class ExternalEntityGuard {
   xmlExternalEntityLoader previous_;
 };
 
+// Keeps the first error of one parse, which names the rule the file broke (later ones only follow
+// from it), and lets libxml2 print nothing of its own on standard error meanwhile.
+class FirstErrorGuard {
+ public:
+  FirstErrorGuard()
+      : previousStructured_(xmlStructuredError),
+        previousStructuredData_(xmlStructuredErrorContext),
+        previousGeneric_(xmlGenericError),
+        previousGenericData_(xmlGenericErrorContext) {
+    xmlSetStructuredErrorFunc(this, &FirstErrorGuard::Keep);
+    xmlSetGenericErrorFunc(nullptr, &FirstErrorGuard::Ignore);
+  }
+  ~FirstErrorGuard() {
+    xmlSetStructuredErrorFunc(previousStructuredData_, previousStructured_);
+    xmlSetGenericErrorFunc(previousGenericData_, previousGeneric_);
+  }
+  FirstErrorGuard(const FirstErrorGuard&) = delete;
+  FirstErrorGuard& operator=(const FirstErrorGuard&) = delete;
+
+  bool seen() const { return seen_; }
+  int line() const { return line_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  static void Keep(void* self, xmlErrorPtr error) {
+    auto& guard = *static_cast<FirstErrorGuard*>(self);
+    if (guard.seen_ || !error || error->level < XML_ERR_ERROR || !error->message) return;
+    guard.seen_ = true;
+    guard.line_ = error->line;
+    guard.message_ = error->message;
+  }
+  static void Ignore(void*, const char*, ...) {}
+
+  xmlStructuredErrorFunc previousStructured_;
+  void* previousStructuredData_;
+  xmlGenericErrorFunc previousGeneric_;
+  void* previousGenericData_;
+  bool seen_ = false;
+  int line_ = 0;
+  std::string message_;
+};
+
 struct ContextDeleter {
   void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
 
-// Names the parser's complaint, so the user can find the fault in the file.
-std::string NotWellFormedText(xmlParserCtxt* context) {
-  const xmlError* error = xmlCtxtGetLastError(context);
-  if (!error || !error->message) return Tr("Error. The lexicon file is not well-formed XML.");
-  std::string message = error->message;
-  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+// Names the parser's first complaint, on one line, so the user can find the fault in the file.
+std::string NotWellFormedText(const FirstErrorGuard& errors) {
+  if (!errors.seen()) return Tr("Error. The lexicon file is not well-formed XML.");
+  std::string message;
+  for (char c : errors.message()) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (c != ' ' || (!message.empty() && message.back() != ' ')) message += c;
+  }
+  while (!message.empty() && message.back() == ' ') message.pop_back();
   return TrFormat("Error. The lexicon file is not well-formed XML (line {}: {}).",
-                  {std::to_string(error->line), message});
+                  {std::to_string(errors.line()), message});
 }
 
 }  // namespace
@@ -56,11 +101,12 @@ LiftDocument LiftDocument::Parse(std::string_view bytes) {
   // references stay references and nothing outside the file is loaded.
   constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   const ExternalEntityGuard guard;
+  const FirstErrorGuard errors;
   xmlDoc* doc =
       xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kOptions);
   if (!doc || !context->wellFormed || !xmlDocGetRootElement(doc)) {
     if (doc) xmlFreeDoc(doc);
-    throw LexiconReadError(NotWellFormedText(context.get()));
+    throw LexiconReadError(NotWellFormedText(errors));
   }
   return LiftDocument(doc);
 }

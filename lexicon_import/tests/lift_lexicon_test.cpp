@@ -177,5 +177,32 @@ TEST(LiftLexiconTest, BillionLaughsIsRefusedOrLeftUnexpanded) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+// A refusal names the first rule the file broke, on one line; the faults that follow from it and
+// libxml2's own printing stay out of it.
+TEST(LiftLexiconTest, RefusalNamesTheFirstRuleBrokenOnOneLine) {
+  const std::string loop = "<!DOCTYPE lift [<!ENTITY a '&b;'><!ENTITY b '&a;'>]>";
+  const struct {
+    std::string xml;
+    std::string rule;
+  } cases[] = {
+      {"<lift><entry a='" + std::string(20000000, 'x') + "'/></lift>", "(line 1: AttValue length too long)."},
+      {"<lift><" + std::string(20000000, 'n') + "/></lift>", "(line 1: Name too long"},
+      {loop + "<lift>\n<entry><lexical-unit><form lang='v'><text>&a;</text></form></lexical-unit></entry></lift>",
+       "(line 1: Detected an entity reference loop)."},
+      {"<lift><entry></lift>", "(line 1: Opening and ending tag mismatch: entry line 1 and lift)."},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    try {
+      ParseLiftLexicon(c.xml);
+      ADD_FAILURE() << c.rule << ": accepted";
+    } catch (const LexiconReadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("Error. The lexicon file is not well-formed XML " + c.rule));
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.rule;
+  }
+}
+
 }  // namespace
 }  // namespace boravin

@@ -10,6 +10,7 @@
 #include "analysis/core/word_analysis.h"
 #include "base/core/translation.h"
 #include "analysis/core/text_lines.h"
+#include "base/core/display_path.h"
 #include "base/core/file_writer.h"
 
 namespace boravin {
@@ -89,8 +90,11 @@ std::string PrepareExportBytes(const std::string& text, bool containsNFC, bool c
 
 bool WriteFile(const std::string& filename, const std::string& text, bool containsNFC, bool containsNFD,
                MessageSink& messages) {
-  if (!WriteFileAtomically(filename, PrepareExportBytes(text, containsNFC, containsNFD, messages))) {
-    messages.ShowMessage(Tr("Error"), kIconError, Tr("Error. File could not be written."));
+  std::string reason;
+  if (!WriteFileAtomically(filename, PrepareExportBytes(text, containsNFC, containsNFD, messages), &reason)) {
+    // As a failed save, the message says which file and why.
+    messages.ShowMessage(Tr("Error"), kIconError,
+                         Tr("Error. File could not be written.") + "\n" + DisplayPath(filename) + ": " + reason);
     return false;
   }
   return true;

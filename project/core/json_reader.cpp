@@ -284,6 +284,11 @@ void JsonReader::ReadNull() {
   ExpectLiteral("null");
 }
 
+bool JsonReader::AtEnd() {
+  SkipWhiteSpace();
+  return pos_ >= text_.size();
+}
+
 void JsonReader::ExpectEnd() {
   SkipWhiteSpace();
   if (pos_ != text_.size()) Fail("the end of the data");

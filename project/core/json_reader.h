@@ -46,6 +46,8 @@ class JsonReader {
 
   // Only white space may follow the last value.
   void ExpectEnd();
+  // Whether nothing but white space is left.
+  bool AtEnd();
 
   [[noreturn]] void Fail(std::string_view expected) const;
 

@@ -25,6 +25,7 @@ namespace {
 // Every overload is declared before the templates that use them on their elements.
 void Put(JsonWriter& w, const std::string& value);
 void Put(JsonWriter& w, int value);
+void Put(JsonWriter& w, int64_t value);
 void Put(JsonWriter& w, bool value);
 void Put(JsonWriter& w, const LessonKey& key);
 void Put(JsonWriter& w, const WordRecord& record);
@@ -40,6 +41,7 @@ void Put(JsonWriter& w, const std::optional<T>& value);
 
 void Put(JsonWriter& w, const std::string& value) { w.String(value); }
 void Put(JsonWriter& w, int value) { w.Integer(value); }
+void Put(JsonWriter& w, int64_t value) { w.Integer(value); }
 void Put(JsonWriter& w, bool value) { w.Bool(value); }
 
 void Put(JsonWriter& w, const LessonKey& key) {
@@ -114,6 +116,7 @@ bool IsAbsent(const std::optional<T>& value) {
 
 void Get(JsonReader& r, std::string& out);
 void Get(JsonReader& r, int& out);
+void Get(JsonReader& r, int64_t& out);
 void Get(JsonReader& r, bool& out);
 void Get(JsonReader& r, LessonKey& out);
 void Get(JsonReader& r, WordRecord& out);
@@ -136,6 +139,12 @@ void Get(JsonReader& r, int& out) {
   out = static_cast<int>(value);
 }
 
+// Counts are the only 64-bit integers of a state, and never negative.
+void Get(JsonReader& r, int64_t& out) {
+  out = r.ReadInteger();
+  if (out < 0) throw JsonReader::Error("a count is negative: " + std::to_string(out));
+}
+
 void Get(JsonReader& r, bool& out) { out = r.ReadBool(); }
 
 void Get(JsonReader& r, LessonKey& out) {
@@ -146,6 +155,8 @@ void Get(JsonReader& r, LessonKey& out) {
   if (r.Peek() != JsonReader::Kind::kNumber) r.Fail("a lesson key (a string or an integer)");
   int number = 0;
   Get(r, number);
+  // Sight-word lessons are numbered from 1.
+  if (number < 1) throw JsonReader::Error("a lesson number is below 1: " + std::to_string(number));
   out = number;
 }
 
@@ -217,10 +228,24 @@ void Get(JsonReader& r, std::optional<T>& out) {
   out = std::move(value);
 }
 
+// A field the calculation adds is either there with its value or left out: null is no value of it.
+template <typename T>
+void GetAdded(JsonReader& r, std::optional<T>& out) {
+  if (r.Peek() == JsonReader::Kind::kNull) r.Fail("a value, not null, for a field of the calculation");
+  Get(r, out.emplace());
+}
+
+template <typename T>
+void GetAdded(JsonReader& r, T& out) {
+  Get(r, out);
+}
+
 // Values that other operations index by: a file must not make them point nowhere.
 void CheckConsistency(const WordAnalysis& state) {
   if (state.fileNames.size() != state.fileLines.size())
     throw JsonReader::Error("the stored texts and their file names differ in number");
+  for (const auto& [cluster, value] : state.chars)
+    if (value != 1) throw JsonReader::Error("a character is listed with " + std::to_string(value) + ", not 1");
   if (!state.teachingOrder) return;
   const size_t lessons = state.sightWords ? state.sightWords->size() : 0;
   for (const LessonKey& entry : *state.teachingOrder) {
@@ -233,9 +258,16 @@ void CheckConsistency(const WordAnalysis& state) {
 
 void GetState(JsonReader& r, WordAnalysis& state) {
   std::unordered_map<std::string_view, std::function<void(JsonReader&)>> fields;
-  VisitProjectFields(state, [&](std::string_view name, auto& field, FieldPresence) {
-    fields.emplace(name, [&field](JsonReader& reader) { Get(reader, field); });
+  size_t addedFields = 0;
+  VisitProjectFields(state, [&](std::string_view name, auto& field, FieldPresence presence) {
+    if (presence == FieldPresence::kAdded) {
+      ++addedFields;
+      fields.emplace(name, [&field](JsonReader& reader) { GetAdded(reader, field); });
+    } else {
+      fields.emplace(name, [&field](JsonReader& reader) { Get(reader, field); });
+    }
   });
+  size_t addedSeen = 0;
   std::unordered_set<std::string> seen;
   std::string name;
   r.BeginObject();
@@ -245,6 +277,12 @@ void GetState(JsonReader& r, WordAnalysis& state) {
     if (!seen.insert(name).second) r.Fail("each field once, not \"" + name + "\" again");
     field->second(r);
   }
+  VisitProjectFields(state, [&](std::string_view added, auto&, FieldPresence presence) {
+    if (presence == FieldPresence::kAdded && seen.contains(std::string(added))) ++addedSeen;
+  });
+  // The calculation makes all its fields at once: some without the others is no calculation.
+  if (addedSeen != 0 && addedSeen != addedFields)
+    throw JsonReader::Error("the fields of the teaching-order calculation are all there or none");
   CheckConsistency(state);
 }
 
@@ -259,13 +297,16 @@ void GetOptions(JsonReader& r, ProjectOptions& options) {
   r.RequireArrayEnd();
 }
 
-// Value 1 decides whether the file is a project at all, before anything else is read.
+// Value 1 decides whether the file is a project at all, before anything else is read. A file cut
+// short before it is a damaged file; anything there that is no plain integer (a "+3", a byte-order
+// mark) is no project.
 int ReadVersion(JsonReader& r) {
   try {
     if (r.Peek() != JsonReader::Kind::kArray) throw UnknownProjectType();
     r.BeginArray();
     if (!r.NextElement() || r.Peek() != JsonReader::Kind::kNumber) throw UnknownProjectType();
   } catch (const JsonReader::Error& e) {
+    if (!r.AtEnd()) throw UnknownProjectType();
     throw ProjectFileError(Tr("Error reading project: ") + e.what());
   }
   int64_t version = 0;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/core/display_path.h"
 #include "base/core/user_messages.h"
 #include "base/core/file_reader.h"
 #include "base/core/file_writer.h"
@@ -17,14 +18,15 @@ namespace {
 
 constexpr std::string_view kExtension = ".bvdata";
 
-[[noreturn]] void FailReading(const char* reason) { throw ProjectFileError(Tr("Error reading project: ") + reason); }
+// The file named as a person reads it, then the system's reason.
+std::string FileReason(const std::string& path, const std::string& reason) { return DisplayPath(path) + ": " + reason; }
 
 }  // namespace
 
 std::string ReadProjectFile(const std::string& path) {
   std::string reason;
   std::optional<std::string> bytes = ReadFileBytes(path, &reason);
-  if (!bytes) FailReading(reason.c_str());
+  if (!bytes) throw ProjectFileError(Tr("Error reading project: ") + FileReason(path, reason));
   return std::move(*bytes);
 }
 
@@ -37,15 +39,19 @@ LoadedProject LoadProject(const std::string& path, ProjectLocation& location, Me
   return loaded;
 }
 
+void WriteProjectFile(const std::string& path, std::string_view bytes) {
+  std::string reason;
+  if (!WriteFileAtomically(path, bytes, &reason))
+    throw ProjectFileError(Tr("Error writing project: ") + FileReason(path, reason));
+}
+
 bool IsValidProjectName(std::string_view name) { return name.size() > kExtension.size() && name.ends_with(kExtension); }
 
 void SaveProject(WordAnalysis& state, const ProjectOptions& options, const ProjectLocation& location) {
   if (!IsValidProjectName(location.ProjectName())) throw ProjectFileError(Tr("Invalid file name."));
   state.dataChanged = false;
   try {
-    std::string reason;
-    if (!WriteFileAtomically(location.ProjectPath(), EncodeProject(state, options), &reason))
-      throw ProjectFileError(Tr("Error writing project: ") + reason);
+    WriteProjectFile(location.ProjectPath(), EncodeProject(state, options));
   } catch (const ProjectFileError&) {
     // The work is not on disk: Quit, New and Open must still ask.
     state.dataChanged = true;

@@ -20,14 +20,18 @@ struct LoadedProject {
   int version = 0;
 };
 
-// The whole file's bytes; throws ProjectFileError "Error reading project: " with the system's
-// reason.
+// The whole file's bytes; throws ProjectFileError "Error reading project: " with the file's name
+// and the system's reason.
 std::string ReadProjectFile(const std::string& path);
 
 // Reads, decodes and migrates a project; on success the location names it. The caller then
 // replaces its state by the result and applies the options, restoring both change flags of the
 // result afterwards. Throws ProjectFileError (UnknownProjectType among them) with nothing changed.
 LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages);
+
+// Writes the bytes of a project to its file; throws ProjectFileError "Error writing project: "
+// with the file's name and the system's reason.
+void WriteProjectFile(const std::string& path, std::string_view bytes);
 
 // "Invalid file name." unless the name is at least one character followed by ".bvdata".
 bool IsValidProjectName(std::string_view name);

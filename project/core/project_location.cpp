@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "base/core/display_path.h"
+
 namespace boravin {
 
 std::string ProjectLocation::StartFolder(const std::string& homeFolder, bool isWindows) {
@@ -28,7 +30,7 @@ std::string ProjectLocation::ProjectPath() const {
 
 std::string ProjectLocation::WindowTitle() const {
   if (projectName_.empty()) return "Boravin";
-  return projectName_ + " \u2014 Boravin";
+  return DisplayPath(projectName_) + " \u2014 Boravin";  // a title is text, whatever the name's bytes
 }
 
 }  // namespace boravin

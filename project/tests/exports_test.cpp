@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include <fstream>
@@ -78,7 +79,8 @@ TEST(ExportFile, WritesOrReportsAndRemindsOfMixedEncodings) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Error");
   EXPECT_EQ(messages.shown[0].icon, "dialog-error");
-  EXPECT_EQ(messages.shown[0].text, "Error. File could not be written.");
+  EXPECT_EQ(messages.shown[0].text, "Error. File could not be written.\n" + dir.Path("no-such-folder/WordList.txt") +
+                                        ": " + std::strerror(ENOENT));
 }
 
 TEST(ExportFile, AFailedWriteLeavesTheEarlierFile) {

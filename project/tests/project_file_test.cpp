@@ -196,9 +196,16 @@ TEST_F(ProjectFileTest, AbsentTeachingOrderStaysAbsentAndEmptyStaysEmpty) {
   EXPECT_EQ(withoutBytes.find("teachingOrder\""), std::string::npos);
   EXPECT_FALSE(DecodeProject(withoutBytes).state.teachingOrder.has_value());
 
+  // What a calculation over no words leaves: every field of it, all empty.
   WordAnalysis empty;
+  empty.wordsAsGraphemes.emplace();
+  empty.morphemesAsGraphemes.emplace();
+  empty.analysisWords.emplace();
+  empty.analysisMorphemes.emplace();
+  empty.graphemeUse.emplace();
   empty.teachingOrder.emplace();
   empty.sightWords.emplace();
+  empty.graphemeExampleWords.emplace();
   const std::optional<std::vector<LessonKey>> order = DecodeProject(EncodeProject(empty, kOptions)).state.teachingOrder;
   ASSERT_TRUE(order.has_value());
   EXPECT_TRUE(order->empty());
@@ -230,6 +237,13 @@ TEST_F(ProjectFileTest, RefusesWhatIsNotAProject) {
     EXPECT_NE(at, std::string::npos) << from;
     return bytes.replace(at, from.size(), to);
   };
+  // The file without one member; Boravin writes each on a line of its own.
+  auto without = [&](const std::string& field) {
+    std::string bytes = good;
+    const size_t at = bytes.find(",\n\"" + field + "\":");
+    EXPECT_NE(at, std::string::npos) << field;
+    return bytes.erase(at, bytes.find(",\n\"", at + 1) - at);
+  };
   const struct {
     const char* what;
     std::string bytes;
@@ -242,7 +256,9 @@ TEST_F(ProjectFileTest, RefusesWhatIsNotAProject) {
       {"a record, not three values", "{\"version\":3}", kNotAProject},
       {"a version 4 file cut short", "[4,{\"fileNa", kNotAProject},
       {"empty file", "", kReadError + "the data ends too early"},
-      {"not JSON", "Nga la ka bi\n", kReadError + "expected a value at byte 1"},
+      {"not JSON", "Nga la ka bi\n", kNotAProject},
+      {"a signed version", "[+3," + good.substr(2), kNotAProject},
+      {"a byte-order mark", "\xEF\xBB\xBF" + good, kNotAProject},
       {"cut short", good.substr(0, good.size() / 2), kReadError + "the data ends too early"},
       {"cut before the options", good.substr(0, good.rfind('[')), kReadError + "the data ends too early"},
       {"boolean as integer", replaced("\"containsNFC\":true", "\"containsNFC\":1"), kReadError + "expected a boolean"},
@@ -260,10 +276,21 @@ TEST_F(ProjectFileTest, RefusesWhatIsNotAProject) {
       {"unknown field", replaced("\"digraphs\"", "\"digraph\""), kReadError + "expected a field"},
       {"repeated field", replaced("\"digraphs\":[\"ng\",\"ny\"]", "\"affixes\":[]"),
        kReadError + "expected each field"},
-      {"integer out of range", replaced("\"z\",3]", "\"z\",3000000000]"), kReadError + "an integer is out of range"},
+      {"lesson number out of range", replaced("[1,\"sight words\"]", "[3000000000,\"sight words\"]"),
+       kReadError + "an integer is out of range"},
+      {"lesson number 0", replaced("[1,\"sight words\"]", "[0,\"sight words\"]"),
+       kReadError + "a lesson number is below 1"},
+      {"count beyond 64 bits", replaced("\"z\",3]", "\"z\",9223372036854775808]"),
+       kReadError + "expected an integer within range"},
+      {"negative count", replaced("\"z\",3]", "\"z\",-3]"), kReadError + "a count is negative"},
+      {"character listed with 2", replaced("[\"n\",1]", "[\"n\",2]"), kReadError + "a character is listed with 2"},
+      {"calculation field as null", replaced("\"teachingOrder\":[\"a\",1,\"z\",2]", "\"teachingOrder\":null"),
+       kReadError + "expected a value, not null"},
+      {"calculation field missing", without("graphemeUse"), kReadError + "the fields of the teaching-order calculation"},
       {"options as a record", replaced("[\"Noto Sans 12\",false,true]", "{}"), kReadError + "expected a sequence"},
       {"a fourth value", good.substr(0, good.rfind(']')) + ",1]", kReadError + "expected the end of the sequence"},
       {"trailing bytes", good + "x", kReadError + "expected the end of the data"},
+      {"form feed after the array", good + "\f", kReadError + "expected the end of the data"},
       {"text missing for a file name",
        replaced("\"fileLines\":[[\"Nga la\",\"ka\u0301 bi\"],[]]", "\"fileLines\":[[\"Nga la\",\"ka\u0301 bi\"]]"),
        kReadError + "the stored texts and their file names differ"},
@@ -297,7 +324,7 @@ TEST_F(ProjectFileTest, MissingFileIsRefusedWithTheSystemsReason) {
     LoadProject(PathOf("none.bvdata"), location, messages_);
     FAIL();
   } catch (const ProjectFileError& e) {
-    EXPECT_EQ(e.what(), std::string("Error reading project: ") + std::strerror(ENOENT));
+    EXPECT_EQ(e.what(), "Error reading project: " + PathOf("none.bvdata") + ": " + std::strerror(ENOENT));
   }
   EXPECT_EQ(location.ProjectName(), "");
 }
@@ -400,7 +427,7 @@ TEST_F(ProjectFileTest, FailedWriteKeepsTheEarlierFileAndTheProjectUnsaved) {
     SaveProject(state, kOptions, location);
   } catch (const ProjectFileError& e) {
     refused = true;
-    EXPECT_EQ(e.what(), std::string("Error writing project: ") + std::strerror(EFBIG));
+    EXPECT_EQ(e.what(), "Error writing project: " + PathOf("kept.bvdata") + ": " + std::strerror(EFBIG));
   }
   ::setrlimit(RLIMIT_FSIZE, &original);
   std::signal(SIGXFSZ, previousHandler);
@@ -452,6 +479,31 @@ TEST_F(ProjectFileTest, CorpusProjectGivesTheSameExportAfterReopening) {
   const LoadedProject loaded = LoadProject(PathOf("wolof.bvdata"), location, messages_);
   EXPECT_EQ(GetWordListText(loaded.state), GetWordListText(state));
   ExpectSameStoredState(loaded.state, state);
+}
+
+// Counts beyond 32 bits are what a text or a calculation may reach; the file must take them back.
+TEST_F(ProjectFileTest, CountsBeyond32BitsComeBackAndWhiteSpaceMayFollow) {
+  WordAnalysis state;
+  state.words["ba"].count = 3000000000;
+  state.wordsAsGraphemes.emplace();
+  state.morphemesAsGraphemes.emplace();
+  state.analysisWords.emplace().insert_or_assign("ba", 9223372036854775807);
+  state.analysisMorphemes.emplace();
+  state.graphemeUse.emplace().insert_or_assign("b", 9000000000);
+  state.teachingOrder.emplace();
+  state.sightWords.emplace();
+  state.graphemeExampleWords.emplace();
+  const WordAnalysis back = DecodeProject(EncodeProject(state, kOptions) + " \t\r\n").state;
+  EXPECT_EQ(back.words.at("ba").count, 3000000000);
+  EXPECT_EQ(back.analysisWords->at("ba"), 9223372036854775807);
+  EXPECT_EQ(back.graphemeUse->at("b"), 9000000000);
+}
+
+TEST_F(ProjectFileTest, ANameThatIsNoUtf8IsShownWithReplacementCharactersAndOpenedByItsBytes) {
+  ProjectLocation location("/home/user");
+  location.Remember("/p/caf\xE9.bvdata");
+  EXPECT_EQ(location.WindowTitle(), "caf\uFFFD.bvdata \u2014 Boravin");
+  EXPECT_EQ(location.ProjectPath(), "/p/caf\xE9.bvdata");  // the system still gets the bytes
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 
 namespace boravin {
 
+namespace {
+
+__extension__ typedef __int128 WideSum;
+
+}  // namespace
+
 void GraphemeElimination::AddDistinct(NumberLists& lists, std::span<const int> graphemes) {
   if (stamp_.size() < graphemeCount_) stamp_.assign(graphemeCount_, 0);
   const size_t item = ++items_;
@@ -41,7 +47,8 @@ std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
   const NumberLists wordsOfGrapheme = Grouped(graphemeCount_, graphemeWordPairs);
   const NumberLists removalsOfWord = Grouped(wordCount, removals_);
 
-  std::vector<int64_t> frequency(graphemeCount_, 0);
+  // Exact for any weights: 2^63 per morph times fewer than 2^64 morphs fits in 128 bits.
+  std::vector<WideSum> frequency(graphemeCount_, 0);
   for (size_t m = 0; m < morphWeights_.size(); ++m)
     for (int g : morphGraphemes_.Of(m)) frequency[static_cast<size_t>(g)] += morphWeights_[m];
 

@@ -8,6 +8,7 @@
 
 #include "analysis/core/ordered_map.h"
 #include "analysis/core/word_analysis.h"
+#include "base/core/count_sum.h"
 #include "teaching/core/digraph_list.h"
 #include "teaching/core/grapheme_elimination.h"
 #include "teaching/core/grapheme_segmenter.h"
@@ -90,7 +91,7 @@ void ResetCalculatedFields(WordAnalysis& state) {
 }
 
 // Example words: highest weight first, ties in table order.
-std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const OrderedMap<std::string, int>& weights) {
+std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const OrderedMap<std::string, int64_t>& weights) {
   std::stable_sort(wordNumbers.begin(), wordNumbers.end(), [&](int a, int b) {
     return weights.at_index(static_cast<size_t>(a)).second > weights.at_index(static_cast<size_t>(b)).second;
   });
@@ -119,7 +120,7 @@ class CalculationTables {
     wordGraphemes_.EndList();
     std::vector<std::string> graphemes(views_.begin(), views_.end());
 
-    const int w = countWords_ ? record.count : 1;
+    const int64_t w = countWords_ ? record.count : 1;
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
       const bool affix = IsAffixMorph(morph);
       if (affix) {
@@ -128,10 +129,10 @@ class CalculationTables {
       }
       const int m = MorphNumber(morph, word);
       if (!affix) removals_.emplace_back(wordNumber, m);
-      if (!record.exclude) morphValues_[static_cast<size_t>(m)] += w;
+      if (!record.exclude) morphValues_[static_cast<size_t>(m)] = AddCounts(morphValues_[static_cast<size_t>(m)], w);
       for (int g : morphGraphemes_.Of(static_cast<size_t>(m))) {
         const int counted = CountedNumber(g);
-        if (!record.exclude) totals_[static_cast<size_t>(counted)] += w;
+        if (!record.exclude) totals_[static_cast<size_t>(counted)] = AddCounts(totals_[static_cast<size_t>(counted)], w);
       }
     });
     return graphemes;
@@ -219,9 +220,9 @@ class CalculationTables {
   GraphemeNumbers numbers_;
   std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
   std::vector<std::string> countedNames_;
-  std::vector<int> totals_;
+  std::vector<int64_t> totals_;
   OrderedMap<std::string, int> morphNumbers_;  // in order of first meeting
-  std::vector<int> morphValues_;
+  std::vector<int64_t> morphValues_;
   NumberLists morphGraphemes_;  // every occurrence
   NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
@@ -241,7 +242,7 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   // Same keys in the same order as the word table: its index is reused.
   state.wordsAsGraphemes =
       state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
-  state.analysisWords = state.words.MapValues([&](const auto& entry) {
+  state.analysisWords = state.words.MapValues([&](const auto& entry) -> int64_t {
     return entry.second.exclude ? 0 : countWords ? entry.second.count : 1;
   });
   tables.Finish(state);
@@ -251,7 +252,7 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
 void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::vector<LessonKey>& entries) {
   if (!state.analysisWords) state.analysisWords.emplace();
   if (!state.graphemeExampleWords) state.graphemeExampleWords.emplace();
-  const OrderedMap<std::string, int>& weights = *state.analysisWords;
+  const OrderedMap<std::string, int64_t>& weights = *state.analysisWords;
 
   OrderedMap<std::string, size_t> slots;
   for (const LessonKey& entry : entries)

@@ -29,7 +29,7 @@ TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter&
   // The same marker rule as the character lists: a leading nonspacing mark shows on a dotted circle.
   TeachingOrderRow row{DisplayedCluster(grapheme), "0", std::string(kListMarkupPrefix), 0};
   if (state.graphemeUse)
-    if (const int* total = state.graphemeUse->find(grapheme)) row.count = std::to_string(*total);
+    if (const int64_t* total = state.graphemeUse->find(grapheme)) row.count = std::to_string(*total);
 
   const std::vector<std::string>* words = nullptr;
   if (state.graphemeExampleWords) words = state.graphemeExampleWords->find(grapheme);

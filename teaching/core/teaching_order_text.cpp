@@ -42,7 +42,7 @@ std::optional<std::string> GetTeachingOrderText(const WordAnalysis& state) {
         AppendJoined(text, &(*state.sightWords)[static_cast<size_t>(*number - 1)]);
     } else {
       const std::string& grapheme = std::get<std::string>(entry);
-      const int* total = FindIn(state.graphemeUse, grapheme);
+      const int64_t* total = FindIn(state.graphemeUse, grapheme);
       text += GraphemeDisplayText(grapheme);
       text += '\t';
       text += std::to_string(total ? *total : 0);

@@ -53,7 +53,7 @@ bool Contains(const std::vector<std::string>& sequence, const std::string& item)
   return std::find(sequence.begin(), sequence.end(), item) != sequence.end();
 }
 
-std::vector<std::string> SortedByValue(std::vector<std::pair<std::string, int>> words) {
+std::vector<std::string> SortedByValue(std::vector<std::pair<std::string, int64_t>> words) {
   std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   std::vector<std::string> out;
   for (auto& [word, value] : words) out.push_back(word);
@@ -121,7 +121,7 @@ void ReferenceCalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, b
   auto& graphemeUse = *state.graphemeUse;
   for (const auto& [word, record] : state.words) {
     wordsAsGraphemes.insert_or_assign(word, pattern.FindAll(word));
-    const int w = countWords ? record.count : 1;
+    const int64_t w = countWords ? record.count : 1;
     analysisWords.insert_or_assign(word, record.exclude ? 0 : w);
     for (const std::string& morph : SplitAtSingleSpaces(record.affixForm)) {
       if (excludeAffixes && BeginsOrEndsWithHyphen(morph)) continue;
@@ -144,8 +144,8 @@ void ReferenceCalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, b
   // not matter, only which morphs are left.
   std::vector<std::string> G;
   for (const auto& [grapheme, total] : graphemeUse) G.push_back(grapheme);
-  std::vector<std::pair<std::string, int>> W(analysisWords.begin(), analysisWords.end());
-  std::map<std::string, std::pair<int, const std::vector<std::string>*>> M;
+  std::vector<std::pair<std::string, int64_t>> W(analysisWords.begin(), analysisWords.end());
+  std::map<std::string, std::pair<int64_t, const std::vector<std::string>*>> M;
   for (const auto& [morph, value] : analysisMorphemes) M[morph] = {value, &morphemesAsGraphemes.at(morph)};
   std::vector<LessonKey> teachingOrder;
   while (!G.empty()) {
@@ -159,8 +159,8 @@ void ReferenceCalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, b
     const size_t at = static_cast<size_t>(std::min_element(f.begin(), f.end()) - f.begin());
     const std::string L = G[at];
     if (graphemeUse.at(L) > 0) teachingOrder.insert(teachingOrder.begin(), L);
-    std::vector<std::pair<std::string, int>> E;
-    std::vector<std::pair<std::string, int>> left;
+    std::vector<std::pair<std::string, int64_t>> E;
+    std::vector<std::pair<std::string, int64_t>> left;
     for (auto& entry : W) (Contains(wordsAsGraphemes.at(entry.first), L) ? E : left).push_back(entry);
     W = std::move(left);
     for (const auto& [word, value] : E) {
@@ -177,14 +177,14 @@ void ReferenceCalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, b
 }
 
 void ReferenceStoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::vector<LessonKey>& entries) {
-  std::vector<std::pair<std::string, int>> W(state.analysisWords->begin(), state.analysisWords->end());
+  std::vector<std::pair<std::string, int64_t>> W(state.analysisWords->begin(), state.analysisWords->end());
   std::vector<LessonKey> teachingOrder;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     teachingOrder.insert(teachingOrder.begin(), *entry);
     const auto* grapheme = std::get_if<std::string>(&*entry);
     if (!grapheme) continue;
-    std::vector<std::pair<std::string, int>> E;
-    std::vector<std::pair<std::string, int>> left;
+    std::vector<std::pair<std::string, int64_t>> E;
+    std::vector<std::pair<std::string, int64_t>> left;
     for (auto& word : W) (Contains(state.wordsAsGraphemes->at(word.first), *grapheme) ? E : left).push_back(word);
     W = std::move(left);
     state.graphemeExampleWords->insert_or_assign(*grapheme, SortedByValue(E));

@@ -30,7 +30,7 @@ TEST(CalculateTeachingOrderTest, TokenModeWorkedExample) {
   WordAnalysis state = WorkedExample();
   CalculateTeachingOrder(state, true, true);
 
-  OrderedMap<std::string, int> totals;
+  OrderedMap<std::string, int64_t> totals;
   for (auto [g, n] : {std::pair{"m", 14}, {"a", 11}, {"i", 6}, {"t", 2}}) totals.insert_or_assign(g, n);
   EXPECT_EQ(*state.graphemeUse, totals);
   EXPECT_EQ(*state.teachingOrder, Graphemes({"a", "m", "i", "t"}));

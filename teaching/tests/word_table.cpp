@@ -26,7 +26,7 @@ std::string Describe(const char* name, const std::optional<Map>& map, Show show)
 }  // namespace
 
 std::string DescribeCalculation(const WordAnalysis& state) {
-  auto number = [](int n) { return std::to_string(n); };
+  auto number = [](int64_t n) { return std::to_string(n); };
   std::string out = "digraphs: " + Join(state.digraphs) + "\n";
   out += Describe("wordsAsGraphemes", state.wordsAsGraphemes, Join);
   out += Describe("morphemesAsGraphemes", state.morphemesAsGraphemes, Join);

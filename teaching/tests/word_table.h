@@ -8,7 +8,7 @@
 namespace boravin::testing_support {
 
 // Adds a word as word discovery would have found it; affixForm defaults to the word itself.
-inline void AddWord(WordAnalysis& state, const std::string& word, int count, std::string affixForm = "",
+inline void AddWord(WordAnalysis& state, const std::string& word, int64_t count, std::string affixForm = "",
                     bool exclude = false) {
   WordRecord record;
   record.count = count;
