@@ -47,6 +47,8 @@ class BoravinWindow {
   BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer);
 
   WordAnalysis& Analysis() { return *analysis_; }
+  // New and Open: the same object takes the new state, so references to it stay valid.
+  void ReplaceAnalysis(WordAnalysis state) { *analysis_ = std::move(state); }
   Gtk::Window& Window() { return *window_; }
   VernacularRenderer& Renderer() { return renderer_; }
 
@@ -97,6 +99,8 @@ class BoravinWindow {
   bool IsRTL() const { return isRTL_; }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
+  // True while Open puts a project's options on their controls.
+  bool applyingProjectOptions = false;
 
  private:
   // Reads the files in turn; the window keeps drawing between them but takes no other command.

@@ -89,8 +89,10 @@ std::string PrepareExportBytes(const std::string& text, bool containsNFC, bool c
 
 bool WriteFile(const std::string& filename, const std::string& text, bool containsNFC, bool containsNFD,
                MessageSink& messages) {
-  if (!WriteFileAtomically(filename, PrepareExportBytes(text, containsNFC, containsNFD, messages))) {
-    messages.ShowMessage(Tr("Error"), kIconError, Tr("Error. File could not be written."));
+  std::string reason;
+  if (!WriteFileAtomically(filename, PrepareExportBytes(text, containsNFC, containsNFD, messages), &reason)) {
+    // The system's reason on a line of its own says what the user can do about it.
+    messages.ShowMessage(Tr("Error"), kIconError, Tr("Error. File could not be written.") + "\n" + reason);
     return false;
   }
   return true;

@@ -20,8 +20,8 @@ std::string ExportFileBytes(const std::string& text, bool containsNFC, bool cont
 // and decomposed text: what every export, to a file or to standard output, writes.
 std::string PrepareExportBytes(const std::string& text, bool containsNFC, bool containsNFD, MessageSink& messages);
 
-// Writes an export (PrepareExportBytes), and shows the error message when the file cannot be
-// written. True when the file was written.
+// Writes an export (PrepareExportBytes), and shows the error message, with the system's reason on
+// its second line, when the file cannot be written. True when the file was written.
 bool WriteFile(const std::string& filename, const std::string& text, bool containsNFC, bool containsNFD,
                MessageSink& messages);
 

@@ -1,6 +1,7 @@
 // New, Open and Save of projects.
 #include "project/core/project_commands.h"
 
+#include <cctype>
 #include <optional>
 
 #include "base/core/user_messages.h"
@@ -35,6 +36,21 @@ LoadedProject LoadProject(const std::string& path, ProjectLocation& location, Me
   MigrateProject(loaded.version, loaded.state, messages);
   location.Remember(path);
   return loaded;
+}
+
+std::string ProjectFilePattern() {
+  std::string pattern = "*";
+  for (char ch : kExtension) {
+    if (std::isalpha(static_cast<unsigned char>(ch))) {
+      pattern += '[';
+      pattern += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      pattern += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      pattern += ']';
+    } else {
+      pattern += ch;
+    }
+  }
+  return pattern;
 }
 
 bool IsValidProjectName(std::string_view name) { return name.size() > kExtension.size() && name.ends_with(kExtension); }

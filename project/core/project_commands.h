@@ -29,6 +29,9 @@ std::string ReadProjectFile(const std::string& path);
 // result afterwards. Throws ProjectFileError (UnknownProjectType among them) with nothing changed.
 LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages);
 
+// "*.bvdata" in any letter case, as every file chooser of the program matches its patterns.
+std::string ProjectFilePattern();
+
 // "Invalid file name." unless the name is at least one character followed by ".bvdata".
 bool IsValidProjectName(std::string_view name);
 

@@ -78,7 +78,8 @@ TEST(ExportFile, WritesOrReportsAndRemindsOfMixedEncodings) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Error");
   EXPECT_EQ(messages.shown[0].icon, "dialog-error");
-  EXPECT_EQ(messages.shown[0].text, "Error. File could not be written.");
+  // The system's reason follows on a line of its own.
+  EXPECT_EQ(messages.shown[0].text, "Error. File could not be written.\nNo such file or directory");
 }
 
 TEST(ExportFile, AFailedWriteLeavesTheEarlierFile) {

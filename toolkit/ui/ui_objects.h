@@ -82,6 +82,10 @@ inline constexpr UiObject kConfigureSFMIgnoreButton{"configureSFMIgnoreButton", 
 inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton", "GtkRadioButton"};
 inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
 inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
+// The File menu's items whose state the project commands set.
+inline constexpr UiObject kSaveProjectMenuItem{"saveProjectMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kSaveTeachingOrderMenuItem{"saveTeachingOrderMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kOpenRecentMenuItem{"openRecentMenuItem", "GtkMenuItem"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -159,6 +163,9 @@ inline constexpr UiObject kLookedUp[] = {
     kConfigureSFMProcessButton,
     kConfigureSFMIgnoreEntry,
     kConfigureSFMProcessEntry,
+    kSaveProjectMenuItem,
+    kSaveTeachingOrderMenuItem,
+    kOpenRecentMenuItem,
 };
 
 }  // namespace boravin::ui
