@@ -74,6 +74,7 @@ class Boravin {
   ExportCommands& Exports() { return *exportCommands_; }
   HelpCommands& Help() { return *helpCommands_; }
   RecentProjectsMenu& RecentProjects() { return *recentProjects_; }
+  ProjectView& ProjectPages() { return *projectView_; }
 
  private:
   // First, so that the toolkit outlives every window and dialog of the program.

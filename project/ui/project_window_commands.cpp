@@ -113,7 +113,8 @@ void ProjectWindowCommands::OpenProject() {
   chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
-  chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+  // The chooser makes its Open button the default when it maps: Cancel becomes it afterwards.
+  chooser.signal_map().connect([&chooser] { chooser.set_default_response(Gtk::RESPONSE_CANCEL); }, true);
   chooser.set_current_folder(location_.ChooserFolder());
   AddProjectFilter(chooser);
   if (chooser.run() != Gtk::RESPONSE_OK) return;
