@@ -242,6 +242,7 @@ TEST_F(ProjectCommandsTest, OpenShowsTheWholeProjectAndAppliesItsOptionsByTheirC
   EXPECT_EQ(offered.defaultResponse, Gtk::RESPONSE_CANCEL);
   EXPECT_EQ(Rows("fileListStore"), std::vector<std::string>{"source-options.bvdata.txt"});
   EXPECT_EQ(WordListWords(), (std::vector<std::string>{"tuka", "mona", "\xc5\x8b" "ala"}));
+  EXPECT_EQ(program.Window().WordListStore()->children().size(), 3u) << "the word list shows the loaded words";
   EXPECT_EQ(WindowTitle(), "options.bvdata \u2014 Boravin");
   EXPECT_TRUE(Active("affixesSeparateWordsRadioButton"));
   EXPECT_TRUE(Active("countWordOnlyOnceRadioButton"));

@@ -210,7 +210,8 @@ bool ProjectWindowCommands::Load(const std::string& path, LoadKind kind) {
     separateDiacriticsCheckButton_.set_active(state.separateCombDiacritics);
   }
   view_.UpdateFileList();
-  view_.UpdateWordList();
+  // The word list was filled from the loaded state when the font was applied, and nothing since has
+  // changed a word: a second fill of a whole Bible's words would double the time Open takes.
   view_.UpdateTeachingOrderList();
   view_.UpdateAffixList();
   view_.UpdateFilterCancelButton();
