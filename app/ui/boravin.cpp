@@ -23,6 +23,9 @@ namespace boravin {
 
 int Boravin::Run(int argc, char** argv) {
   Logger::SetUp();
+  // A project named relative to the folder the user started Boravin in stays that file after the
+  // working directory becomes the program folder.
+  const std::filesystem::path startFolder = std::filesystem::current_path();
   programFolder_ = ProgramFolder::Find();
   std::filesystem::current_path(programFolder_);
   splash_.Start(ProgramFolder::SplashProgram(programFolder_));
@@ -31,6 +34,9 @@ int Boravin::Run(int argc, char** argv) {
   BuildInterface();
 
   if (!CheckCommandLine(std::vector<std::string>(argv + 1, argv + argc))) return 1;
+  if (projectToOpen_ && std::filesystem::path(*projectToOpen_).is_relative()) {
+    projectToOpen_ = (startFolder / *projectToOpen_).lexically_normal().string();
+  }
 
   BuildMainWindow();
   CompleteLanguageMenu();

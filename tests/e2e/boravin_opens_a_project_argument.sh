@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built Boravin with a project named on the command line, as a double-click in a file
-# manager does, and reads its file list through the accessibility tree and its title from the
+# Starts the built Boravin with a project named on the command line (relative to the folder it is
+# started in), and reads its file list through the accessibility tree and its title from the
 # window; quits with Ctrl+Q and exit status 0, since nothing is unsaved.
 set -u
 program_dir=$1
@@ -22,7 +22,8 @@ screenshot=boravin-opens-a-project-argument.png
 . "$here/e2e_steps.sh"
 
 unset NO_AT_BRIDGE
-HOME=$home XDG_DATA_HOME=$home/data "$program_dir/Boravin" "$home/Day one.bvdata" &
+# Named relative to the folder Boravin is started in, as a terminal user types it.
+(cd "$home" && HOME=$home XDG_DATA_HOME=$home/data exec "$program_dir/Boravin" "Day one.bvdata") &
 pid=$!
 window=$(visible_window '^Day one\.bvdata — Boravin$') || fail "no window titled with the project"
 "$here/accessible_shows.py" Boravin "first story.txt" 20 || fail "the file list does not show the project's text"
