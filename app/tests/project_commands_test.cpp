@@ -2,7 +2,9 @@
 // every chooser and message answered on screen.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <giomm/file.h>
 #include <gtkmm/filechooser.h>
+#include <gtkmm/recentmanager.h>
 
 #include <chrono>
 #include <filesystem>
@@ -366,6 +368,30 @@ TEST_F(ProjectCommandsTest, ARoundTripThroughTheWindowKeepsEveryPartOfTheWork) {
   EXPECT_TRUE(State().lessonTexts == lessonTexts);
   EXPECT_FALSE(State().dataChanged);
   EXPECT_EQ(WindowTitle(), "round.bvdata \u2014 Boravin");
+}
+
+TEST_F(ProjectCommandsTest, OpenRecentListsASavedProjectAndReopensIt) {
+  AddStory();
+  const std::filesystem::path project = folder.path() / "recent.bvdata";
+  Choose(kSaveAsChooser, project);
+  program.Handlers().on_saveProjectAsMenuItem_activate();
+  const std::string uri = Gio::File::create_for_path(project.string())->get_uri();
+  EXPECT_TRUE(Gtk::RecentManager::get_default()->has_item(uri));
+  AnswerQuestion(kConfirmClear, true);
+  program.Handlers().on_newProjectMenuItem_activate();
+  ASSERT_TRUE(Rows("fileListStore").empty());
+
+  Gtk::RecentChooserMenu& menu = program.RecentProjects().Menu();
+  // The menu fills itself from the manager on the main loop.
+  const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+  while (!gtk_recent_chooser_select_uri(GTK_RECENT_CHOOSER(menu.gobj()), uri.c_str(), nullptr) &&
+         g_get_monotonic_time() < deadline) {
+    if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
+  }
+  ASSERT_EQ(menu.get_current_uri(), uri);
+  g_signal_emit_by_name(menu.gobj(), "item-activated");
+  EXPECT_EQ(Rows("fileListStore"), std::vector<std::string>{"story.txt"});
+  EXPECT_EQ(WindowTitle(), "recent.bvdata \u2014 Boravin");
 }
 
 TEST_F(ProjectCommandsTest, TheExportsWriteThroughTheirChoosersWithTheByteOrderMark) {
