@@ -33,10 +33,13 @@ void RecoveryKeeper::Start() {
 
 void RecoveryKeeper::Look(std::chrono::steady_clock::time_point now) {
   if (!view_.Analysis().dataChanged) {
-    if (copyWritten_) Discard();
+    if (copyAttempted_) Discard();
     return;
   }
-  if (copyWritten_ && now - lastCopy_ < kMinimumInterval) return;
+  // A copy that could not be written is not tried again at every look either: each try encodes
+  // the whole project.
+  if (copyAttempted_ && now - lastCopy_ < kMinimumInterval) return;
+  copyAttempted_ = true;
   lastCopy_ = now;
   WriteCopy();
 }
@@ -44,10 +47,7 @@ void RecoveryKeeper::Look(std::chrono::steady_clock::time_point now) {
 void RecoveryKeeper::WriteCopy() {
   std::string reason;
   try {
-    if (copies_.Write(EncodeProject(view_.Analysis(), options_()), &reason)) {
-      copyWritten_ = true;
-      return;
-    }
+    if (copies_.Write(EncodeProject(view_.Analysis(), options_()), &reason)) return;
   } catch (const ProjectFileError& error) {
     reason = error.what();
   }
@@ -57,7 +57,7 @@ void RecoveryKeeper::WriteCopy() {
 
 void RecoveryKeeper::Discard() {
   copies_.RemoveOwn();
-  copyWritten_ = false;
+  copyAttempted_ = false;
 }
 
 void RecoveryKeeper::OfferStaleCopies(SimpleYNQuestion& question,
@@ -72,7 +72,7 @@ void RecoveryKeeper::OfferStaleCopies(SimpleYNQuestion& question,
     if (!open(copy.path.string())) return;  // the copy stays for the next start
     std::string reason;
     if (copies_.Adopt(copy, &reason)) {
-      copyWritten_ = true;
+      copyAttempted_ = true;
       lastCopy_ = std::chrono::steady_clock::now();
     } else {
       Logger::Warning("the recovered copy stays where it was: " + reason);

@@ -46,7 +46,7 @@ class RecoveryKeeper {
   RecoveryCopies copies_;
   ProjectView& view_;
   OptionsSource options_;
-  bool copyWritten_ = false;
+  bool copyAttempted_ = false;  // since the work last became unsaved
   std::chrono::steady_clock::time_point lastCopy_;
   sigc::connection watch_;
 };
