@@ -12,8 +12,8 @@ namespace boravin::bench {
 void CalculateTeachingFields(WordAnalysis& state) {
   CalculateTeachingOrder(state, true, true);
   for (size_t lesson = 1; lesson <= 3; ++lesson)
-    InsertSightWordsInTeachingOrder(state, 5 * lesson,
-                                    {state.words.at_index(3 * lesson).first, state.words.at_index(3 * lesson + 1).first});
+    InsertSightWordsInTeachingOrder(
+        state, 5 * lesson, {state.words.at_index(3 * lesson).first, state.words.at_index(3 * lesson + 1).first});
   const std::vector<std::string>& verses = state.fileLines.front();
   const std::vector<LessonKey>& order = *state.teachingOrder;
   for (size_t i = 0; i < order.size(); ++i) {

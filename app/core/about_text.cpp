@@ -8,8 +8,7 @@ namespace boravin {
 
 std::string AboutText() {
   return std::string("Boravin version ") + kProgVersion + "\n" +
-         TrFormat("Made by the Boravin developers and the literacy teams who try it out, {}.", {kProgYear}) +
-         "\n\n" +
+         TrFormat("Made by the Boravin developers and the literacy teams who try it out, {}.", {kProgYear}) + "\n\n" +
          Tr("This is a tool that helps in preparing a primer.\n"
             "The program loads language texts, counts words\n"
             "and letters, and suggests a teaching order for\n"

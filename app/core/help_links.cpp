@@ -23,8 +23,7 @@ bool IsOpenableAddress(std::string_view address) {
   const std::string lowered = Lowered(address);
   for (std::string_view scheme : {"https://", "http://", "mailto:"}) {
     if (lowered.size() > scheme.size() && lowered.starts_with(scheme)) {
-      return std::none_of(address.begin(), address.end(),
-                          [](unsigned char ch) { return ch <= ' ' || ch == 0x7f; });
+      return std::none_of(address.begin(), address.end(), [](unsigned char ch) { return ch <= ' ' || ch == 0x7f; });
     }
   }
   return false;

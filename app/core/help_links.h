@@ -11,8 +11,8 @@ namespace boravin {
 class ConfigFile;
 
 struct HelpLink {
-  std::string_view key;            // the Option key of Boravin.ini that holds the address
-  std::string_view defaultSection; // the help page's section shown when no address is set
+  std::string_view key;             // the Option key of Boravin.ini that holds the address
+  std::string_view defaultSection;  // the help page's section shown when no address is set
 };
 
 inline constexpr HelpLink kFeedbackLink{"feedbackaddress", "reporting-a-problem"};

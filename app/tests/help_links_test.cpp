@@ -16,11 +16,11 @@ TEST(HelpLinks, OnlyWebAndMailAddressesAreOpened) {
     const char* address;
     bool openable;
   };
-  for (const Case& c : {Case{"https://help.example.org/form", true}, Case{"HTTP://example.org", true},
-                        Case{"mailto:support@example.org", true}, Case{"https://", false},
-                        Case{"file:///bin/sh", false}, Case{"/usr/bin/xterm", false},
-                        Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false},
-                        Case{"https://example.org/\n", false}, Case{"", false}}) {
+  for (const Case& c :
+       {Case{"https://help.example.org/form", true}, Case{"HTTP://example.org", true},
+        Case{"mailto:support@example.org", true}, Case{"https://", false}, Case{"file:///bin/sh", false},
+        Case{"/usr/bin/xterm", false}, Case{"javascript:alert(1)", false}, Case{"https://example.org/a b", false},
+        Case{"https://example.org/\n", false}, Case{"", false}}) {
     EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
   }
 }

@@ -1,8 +1,10 @@
 // New, Open, Save, Save As, the exports, the command-line project and recovery in a real window,
 // every chooser and message answered on screen.
+#include "project/core/project_commands.h"
+
+#include <giomm/file.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <giomm/file.h>
 #include <gtkmm/filechooser.h>
 #include <gtkmm/recentmanager.h>
 
@@ -19,7 +21,6 @@
 #include "base/core/user_messages.h"
 #include "base/tests/temporary_folder.h"
 #include "project/core/project_codec.h"
-#include "project/core/project_commands.h"
 #include "project/core/recovery_copies.h"
 #include "teaching/core/sight_word_lessons.h"
 #include "teaching/core/teaching_order.h"
@@ -33,7 +34,9 @@ using testing::Flush;
 constexpr const char* kOpenChooser = "Choose project to open...";
 constexpr const char* kSaveAsChooser = "Save project as...";
 constexpr const char* kConfirmClear = "Confirm clear data";
-constexpr const char* kStoryText = "tuka mona\nmona \xc5\x8b" "ala tuka\n";
+constexpr const char* kStoryText =
+    "tuka mona\nmona \xc5\x8b"
+    "ala tuka\n";
 
 class KeepShownSfmDialog : public SfmDialog {
  public:
@@ -161,9 +164,8 @@ TEST_F(ProjectCommandsTest, SaveAsRefusesANameWithoutTheExtensionAndOffersItWith
     std::string refusal;
     Offered first, second;
     const std::filesystem::path accepted = folder.path() / c.offered;
-    Choose(kSaveAsChooser, folder.path() / c.typed, &first, [&] {
-      AnswerMessage("Error", refusal, [&] { Choose(kSaveAsChooser, accepted, &second); });
-    });
+    Choose(kSaveAsChooser, folder.path() / c.typed, &first,
+           [&] { AnswerMessage("Error", refusal, [&] { Choose(kSaveAsChooser, accepted, &second); }); });
     Projects().SaveProjectAs();
     Flush();
     EXPECT_EQ(first.name, "project.bvdata");
@@ -226,15 +228,14 @@ TEST_F(ProjectCommandsTest, AFailedSaveKeepsTheEarlierFileAndTheWorkUnsaved) {
 }
 
 TEST_F(ProjectCommandsTest, OpenShowsTheWholeProjectAndAppliesItsOptionsByTheirControls) {
-  const std::filesystem::path project = WriteProject(
-      "options.bvdata",
-      [](WordAnalysis& state) {
-        CalculateTeachingOrder(state, true, true);
-        state.separateCombDiacritics = true;
-        state.wordBreakChars = {"-"};
-        state.teachingOrderChanged = false;
-      },
-      {"Charis SIL 14", false, false});
+  const std::filesystem::path project = WriteProject("options.bvdata",
+                                                     [](WordAnalysis& state) {
+                                                       CalculateTeachingOrder(state, true, true);
+                                                       state.separateCombDiacritics = true;
+                                                       state.wordBreakChars = {"-"};
+                                                       state.teachingOrderChanged = false;
+                                                     },
+                                                     {"Charis SIL 14", false, false});
   program.Window().Analysis().dataChanged = false;
   Offered offered;
   Choose(kOpenChooser, project, &offered);
@@ -243,7 +244,9 @@ TEST_F(ProjectCommandsTest, OpenShowsTheWholeProjectAndAppliesItsOptionsByTheirC
   EXPECT_EQ(offered.filters, std::vector<std::string>{"Boravin project files"});
   EXPECT_EQ(offered.defaultResponse, Gtk::RESPONSE_CANCEL);
   EXPECT_EQ(Rows("fileListStore"), std::vector<std::string>{"source-options.bvdata.txt"});
-  EXPECT_EQ(WordListWords(), (std::vector<std::string>{"tuka", "mona", "\xc5\x8b" "ala"}));
+  EXPECT_EQ(WordListWords(), (std::vector<std::string>{"tuka", "mona",
+                                                       "\xc5\x8b"
+                                                       "ala"}));
   EXPECT_EQ(program.Window().WordListStore()->children().size(), 3u) << "the word list shows the loaded words";
   EXPECT_EQ(WindowTitle(), "options.bvdata \u2014 Boravin");
   EXPECT_TRUE(Active("affixesSeparateWordsRadioButton"));

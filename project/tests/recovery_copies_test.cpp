@@ -21,11 +21,10 @@ TEST(RecoveryCopies, OnlyCopyNamesCarryAProcessNumber) {
     const char* name;
     long process;
   };
-  for (const Case& c : {Case{"recovery-1234.bvdata", 1234}, Case{"recovery-0.bvdata", -1},
-                        Case{"recovery-.bvdata", -1}, Case{"recovery-12a.bvdata", -1},
-                        Case{"recovery--5.bvdata", -1}, Case{"recovery-12.bvdata.tmp", -1},
-                        Case{".recovery-12.bvdata.x1y2z3.tmp", -1}, Case{"story.bvdata", -1},
-                        Case{"recovery-99999999999999999999.bvdata", -1}}) {
+  for (const Case& c : {Case{"recovery-1234.bvdata", 1234}, Case{"recovery-0.bvdata", -1}, Case{"recovery-.bvdata", -1},
+                        Case{"recovery-12a.bvdata", -1}, Case{"recovery--5.bvdata", -1},
+                        Case{"recovery-12.bvdata.tmp", -1}, Case{".recovery-12.bvdata.x1y2z3.tmp", -1},
+                        Case{"story.bvdata", -1}, Case{"recovery-99999999999999999999.bvdata", -1}}) {
     EXPECT_EQ(RecoveryCopyProcess(c.name), c.process) << c.name;
   }
 }

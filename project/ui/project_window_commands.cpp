@@ -172,9 +172,7 @@ void ProjectWindowCommands::SaveProjectAs() {
 
 bool ProjectWindowCommands::LoadProject(const std::string& path) { return Load(path, LoadKind::kProject); }
 
-bool ProjectWindowCommands::LoadRecoveredWork(const std::string& path) {
-  return Load(path, LoadKind::kRecoveredWork);
-}
+bool ProjectWindowCommands::LoadRecoveredWork(const std::string& path) { return Load(path, LoadKind::kRecoveredWork); }
 
 bool ProjectWindowCommands::Load(const std::string& path, LoadKind kind) {
   Logger::Debug("Opening: " + path);

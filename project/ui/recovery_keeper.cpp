@@ -60,8 +60,7 @@ void RecoveryKeeper::Discard() {
   copyAttempted_ = false;
 }
 
-void RecoveryKeeper::OfferStaleCopies(SimpleYNQuestion& question,
-                                      const std::function<bool(const std::string&)>& open) {
+void RecoveryKeeper::OfferStaleCopies(SimpleYNQuestion& question, const std::function<bool(const std::string&)>& open) {
   for (const StaleRecoveryCopy& copy : copies_.StaleCopies()) {
     if (!question.Run(Tr("Recover unsaved work"), kIconWarning,
                       TrFormat("Recover unsaved work from {}?", {RecoveryDateText(copy.written)}))) {
