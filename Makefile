@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench clean update-translations
+.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench clean update-translations help-images
 
 all: build
 
@@ -39,6 +39,10 @@ fuzz: deps
 # The word-list benchmark fills a real tree view, so every benchmark runs under a virtual display.
 bench: build
 	for b in $(BUILD)/bench/boravin-bench-*; do xvfb-run -a "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# Remakes the screenshots of the help pages from the built program (needs the shared corpus).
+help-images: build
+	tools/make-help-images $(BUILD)
 
 # Merges the texts of the sources and the UI definition into every .po; then translate what is new.
 update-translations:

@@ -9,10 +9,9 @@
 #include "analysis/core/sfm_text.h"
 #include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
+#include "bench/teaching_fields.h"
 #include "project/core/project_codec.h"
 #include "project/core/project_commands.h"
-#include "teaching/core/sight_word_lessons.h"
-#include "teaching/core/teaching_order.h"
 
 namespace boravin {
 namespace {
@@ -43,22 +42,6 @@ WordAnalysis AddTexts(const std::vector<std::string>& books) {
   return state;
 }
 
-// The state as a user leaves it: the teaching order calculated, three sight-word lessons among
-// the lessons, and a lesson text of a few verses for every lesson.
-void CalculateTeachingFields(WordAnalysis& state) {
-  CalculateTeachingOrder(state, true, true);
-  for (size_t lesson = 1; lesson <= 3; ++lesson)
-    InsertSightWordsInTeachingOrder(state, 5 * lesson,
-                                    {state.words.at_index(3 * lesson).first, state.words.at_index(3 * lesson + 1).first});
-  const std::vector<std::string>& verses = state.fileLines.front();
-  const std::vector<LessonKey>& order = *state.teachingOrder;
-  for (size_t i = 0; i < order.size(); ++i) {
-    std::string text;
-    for (size_t v = 0; v < 4; ++v) text += verses[(4 * i + v) % verses.size()] + "\n";
-    state.lessonTexts.insert_or_assign(order[i], text);
-  }
-}
-
 const ProjectOptions kOptions{"Ubuntu 14", true, true};
 
 struct BibleProject {
@@ -71,7 +54,7 @@ struct BibleProject {
   BibleProject() {
     if (books.empty()) return;
     state = AddTexts(books);
-    CalculateTeachingFields(state);
+    bench::CalculateTeachingFields(state);
     fs::create_directories(folder);
     location.Remember((folder / "wolof.bvdata").string());
     SaveProject(state, kOptions, location);

@@ -10,12 +10,18 @@
 #include <iterator>
 #include <memory>
 
+#include "base/tests/temporary_folder.h"
+
 namespace boravin::testing {
 
 void StartToolkitInProgramFolder() {
   static std::unique_ptr<Gtk::Main> toolkit;
   if (!toolkit) {
     std::filesystem::current_path(BORAVIN_PROGRAM_DIR);
+    // The desktop's lists (recent files) of the user stay out of the tests: one folder for the
+    // whole run, since GTK keeps the place it first found.
+    static TemporaryFolder dataHome;
+    setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
     toolkit = std::make_unique<Gtk::Main>();
   }
 }

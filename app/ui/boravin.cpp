@@ -5,6 +5,8 @@
 #include <gtkmm/checkbutton.h>
 #include <gtkmm/radiobutton.h>
 
+#include <glibmm/miscutils.h>
+
 #include <stdexcept>
 
 #include "base/core/user_messages.h"
@@ -21,6 +23,9 @@ namespace boravin {
 
 int Boravin::Run(int argc, char** argv) {
   Logger::SetUp();
+  // A project named relative to the folder the user started Boravin in stays that file after the
+  // working directory becomes the program folder.
+  const std::filesystem::path startFolder = std::filesystem::current_path();
   programFolder_ = ProgramFolder::Find();
   std::filesystem::current_path(programFolder_);
   splash_.Start(ProgramFolder::SplashProgram(programFolder_));
@@ -29,14 +34,20 @@ int Boravin::Run(int argc, char** argv) {
   BuildInterface();
 
   if (!CheckCommandLine(std::vector<std::string>(argv + 1, argv + argc))) return 1;
+  if (projectToOpen_ && std::filesystem::path(*projectToOpen_).is_relative()) {
+    projectToOpen_ = (startFolder / *projectToOpen_).lexically_normal().string();
+  }
 
   BuildMainWindow();
   CompleteLanguageMenu();
   ApplyConfiguration();
   ClearChangeFlags();
   splash_.Terminate();
-  // Integration point: the project remembered by CheckCommandLine is opened here.
+  OpenCommandLineProject();
+  StartRecovery();
   gtk_main();
+  // A normal quit: the user has chosen what becomes of the work.
+  recovery_->Discard();
   return 0;
 }
 
@@ -67,9 +78,34 @@ bool Boravin::CheckCommandLine(const std::vector<std::string>& arguments) {
 }
 
 void Boravin::BuildMainWindow() {
+  if (defaultFolder_.empty()) defaultFolder_ = ProgramFolder::DefaultDocumentsFolder();
   renderer_ = std::make_unique<VernacularRenderer>();
   window_ = std::make_unique<BoravinWindow>(*builder_.get(), *renderer_);
   handler_->AttachWindow(*window_);
+  projectView_ = std::make_unique<WindowProjectView>(*window_, *builder_.get());
+  projectCommands_ = std::make_unique<ProjectWindowCommands>(*builder_.get(), *projectView_, *simpleMessage_,
+                                                             *simpleYNQuestion_, defaultFolder_.string());
+  exportCommands_ = std::make_unique<ExportCommands>(*projectView_, projectCommands_->Location(), *simpleMessage_);
+  handler_->AttachFileCommands(*projectCommands_, *exportCommands_);
+  recentProjects_ = std::make_unique<RecentProjectsMenu>(
+      builder_->Widget<Gtk::MenuItem>(ui::kOpenRecentMenuItem),
+      [this](const std::string& path) { projectCommands_->OpenProjectFile(path); });
+  helpCommands_ = std::make_unique<HelpCommands>(std::filesystem::current_path(), window_->Window(), *simpleMessage_);
+  handler_->AttachHelp(*helpCommands_);
+}
+
+void Boravin::OpenCommandLineProject() {
+  if (projectToOpen_) projectCommands_->LoadProject(*projectToOpen_);
+}
+
+void Boravin::StartRecovery() {
+  recovery_ = std::make_unique<RecoveryKeeper>(
+      RecoveryCopies(RecoveryCopies::FolderBelow(Glib::get_user_data_dir()), CurrentProcess()),
+      *projectView_, [this] { return projectCommands_->CurrentOptions(); });
+  projectCommands_->OnWorkSafe([this] { recovery_->Discard(); });
+  recovery_->OfferStaleCopies(*simpleYNQuestion_,
+                              [this](const std::string& path) { return projectCommands_->LoadRecoveredWork(path); });
+  recovery_->Start();
 }
 
 void Boravin::ApplyConfiguration() {

@@ -14,6 +14,12 @@
 #include "app/ui/boravin_window.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "app/ui/handler.h"
+#include "app/ui/help_commands.h"
+#include "app/ui/window_project_view.h"
+#include "project/ui/export_commands.h"
+#include "project/ui/project_window_commands.h"
+#include "project/ui/recent_projects_menu.h"
+#include "project/ui/recovery_keeper.h"
 #include "app/ui/interface_language_menu.h"
 #include "toolkit/ui/simple_message.h"
 #include "toolkit/ui/simple_yn_question.h"
@@ -49,6 +55,12 @@ class Boravin {
   void ApplySavedLanguage(const ConfigFile& config);
   // A program that has just started holds no unsaved work.
   void ClearChangeFlags();
+  // Start-up step 17: the project named on the command line, when there is one; a file that cannot
+  // be read is reported and the empty project stays.
+  void OpenCommandLineProject();
+  // Offers the unsaved work that a crash left in the user's data folder, then keeps a recovery
+  // copy of this run's unsaved work there.
+  void StartRecovery();
 
   GtkBuilder& Builder() { return *builder_.get(); }
   const TranslationSet& Languages() const { return *translations_; }
@@ -58,6 +70,11 @@ class Boravin {
   SimpleYNQuestion& Question() { return *simpleYNQuestion_; }
   const std::optional<std::string>& ProjectToOpen() const { return projectToOpen_; }
   ConfigFile& Config() { return *config_; }
+  ProjectWindowCommands& Projects() { return *projectCommands_; }
+  ExportCommands& Exports() { return *exportCommands_; }
+  HelpCommands& Help() { return *helpCommands_; }
+  RecentProjectsMenu& RecentProjects() { return *recentProjects_; }
+  ProjectView& ProjectPages() { return *projectView_; }
 
  private:
   // First, so that the toolkit outlives every window and dialog of the program.
@@ -75,6 +92,12 @@ class Boravin {
   std::unique_ptr<BoravinWindow> window_;
   std::optional<ConfigFile> config_;
   std::unique_ptr<InterfaceLanguageMenu> languageMenu_;
+  std::unique_ptr<WindowProjectView> projectView_;
+  std::unique_ptr<ProjectWindowCommands> projectCommands_;
+  std::unique_ptr<ExportCommands> exportCommands_;
+  std::unique_ptr<RecentProjectsMenu> recentProjects_;
+  std::unique_ptr<HelpCommands> helpCommands_;
+  std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 }  // namespace boravin

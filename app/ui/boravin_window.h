@@ -57,6 +57,8 @@ class BoravinWindow {
   BoravinWindow& operator=(const BoravinWindow&) = delete;
 
   WordAnalysis& Analysis() { return *analysis_; }
+  // New and Open: the same object takes the new state, so references to it stay valid.
+  void ReplaceAnalysis(WordAnalysis state) { *analysis_ = std::move(state); }
   Gtk::Window& Window() { return *window_; }
   VernacularRenderer& Renderer() { return renderer_; }
 
@@ -119,6 +121,8 @@ class BoravinWindow {
   bool IsRTL() const { return isRTL_; }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
+  // True while Open puts a project's options on their controls.
+  bool applyingProjectOptions = false;
 
  private:
   // Reads the files in turn; the window keeps drawing between them but takes no other command.

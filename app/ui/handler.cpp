@@ -19,6 +19,9 @@
 #include "analysis/ui/affixes_dialog.h"
 #include "teaching/ui/digraphs_dialog.h"
 #include "app/ui/boravin_window.h"
+#include "app/ui/help_commands.h"
+#include "project/ui/export_commands.h"
+#include "project/ui/project_window_commands.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "toolkit/ui/logger.h"
 #include "toolkit/ui/simple_message.h"
@@ -130,6 +133,17 @@ const std::vector<Handler::Binding>& Handler::Table() {
        G_CALLBACK((&PlainSignal<&Handler::on_teachingOrderTextFilter_search_changed>))},
       {"on_btnSelectAllPOS_clicked", G_CALLBACK((&PlainSignal<&Handler::on_btnSelectAllPOS_clicked>))},
       {"on_btnSelectNonePOS_clicked", G_CALLBACK((&PlainSignal<&Handler::on_btnSelectNonePOS_clicked>))},
+      {"on_newProjectMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_newProjectMenuItem_activate>))},
+      {"on_openProjectMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_openProjectMenuItem_activate>))},
+      {"on_saveProjectMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_saveProjectMenuItem_activate>))},
+      {"on_saveProjectAsMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_saveProjectAsMenuItem_activate>))},
+      {"on_saveTeachingOrderMenuItem_activate",
+       G_CALLBACK((&PlainSignal<&Handler::on_saveTeachingOrderMenuItem_activate>))},
+      {"on_saveWordListMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_saveWordListMenuItem_activate>))},
+      {"on_helpMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_helpMenuItem_activate>))},
+      {"on_feedbackMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_feedbackMenuItem_activate>))},
+      {"on_AIAssistantMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_AIAssistantMenuItem_activate>))},
+      {"on_aboutMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_aboutMenuItem_activate>))},
   };
   return table;
 }
@@ -152,6 +166,21 @@ BoravinWindow& Handler::Window() {
 ConfigFile& Handler::Config() {
   if (config_ == nullptr) throw std::logic_error("a preference changed before the configuration was read");
   return *config_;
+}
+
+ProjectWindowCommands& Handler::Projects() {
+  if (projects_ == nullptr) throw std::logic_error("a File menu command ran before the main window existed");
+  return *projects_;
+}
+
+ExportCommands& Handler::Exports() {
+  if (exports_ == nullptr) throw std::logic_error("an export ran before the main window existed");
+  return *exports_;
+}
+
+HelpCommands& Handler::Help() {
+  if (help_ == nullptr) throw std::logic_error("a Help menu command ran before the main window existed");
+  return *help_;
 }
 
 const TranslationSet& Handler::Languages() {
@@ -234,6 +263,8 @@ void Handler::on_wordBreakingCharsButton_clicked() {
 void Handler::on_separateDiacriticsCheckButton_toggled() {
   const bool separate = Window().SeparateDiacritics();
   SaveOptionFlag(kSeparateCombDiaKey, separate);
+  // An opened project brings its character lists as the file holds them.
+  if (Window().applyingProjectOptions) return;
   SetSeparateCombiningDiacritics(Window().Analysis(), separate);
 }
 
@@ -298,5 +329,17 @@ void Handler::on_teachingOrderTextFilter_search_changed() {
 void Handler::on_btnSelectAllPOS_clicked() { Window().TheFilterDialog().SelectAllPOS(); }
 
 void Handler::on_btnSelectNonePOS_clicked() { Window().TheFilterDialog().SelectNonePOS(); }
+void Handler::on_newProjectMenuItem_activate() { Projects().NewProject(); }
+void Handler::on_openProjectMenuItem_activate() { Projects().OpenProject(); }
+void Handler::on_saveProjectMenuItem_activate() { Projects().SaveProject(); }
+void Handler::on_saveProjectAsMenuItem_activate() { Projects().SaveProjectAs(); }
+void Handler::on_saveTeachingOrderMenuItem_activate() { Exports().SaveTeachingOrder(); }
+void Handler::on_saveWordListMenuItem_activate() { Exports().SaveWordList(); }
+
+// Before the preferences are read, the help pages are those of English.
+void Handler::on_helpMenuItem_activate() { Help().ShowHelp(config_); }
+void Handler::on_feedbackMenuItem_activate() { Help().SendFeedback(config_); }
+void Handler::on_AIAssistantMenuItem_activate() { Help().AskAssistant(config_); }
+void Handler::on_aboutMenuItem_activate() { Help().ShowAbout(); }
 
 }  // namespace boravin

@@ -17,6 +17,9 @@ namespace boravin {
 
 class BoravinWindow;
 class ConfigFile;
+class ExportCommands;
+class HelpCommands;
+class ProjectWindowCommands;
 class GtkBuilder;
 class SimpleMessage;
 class SimpleYNQuestion;
@@ -39,6 +42,12 @@ class Handler {
   void AttachWindow(BoravinWindow& window) { window_ = &window; }
   // The configuration is read once the main window exists; no option can change before.
   void AttachConfig(ConfigFile& config) { config_ = &config; }
+  // The File menu's commands and the Help menu exist with the main window.
+  void AttachFileCommands(ProjectWindowCommands& projects, ExportCommands& exports) {
+    projects_ = &projects;
+    exports_ = &exports;
+  }
+  void AttachHelp(HelpCommands& help) { help_ = &help; }
   // The interface languages and the builder whose texts they translate, from start-up step 8 on.
   void AttachInterfaceLanguages(const TranslationSet& languages, GtkBuilder& builder) {
     languages_ = &languages;
@@ -89,6 +98,19 @@ class Handler {
   void on_teachingOrderTextFilter_search_changed();
   void on_btnSelectAllPOS_clicked();
   void on_btnSelectNonePOS_clicked();
+  // The File menu.
+  void on_newProjectMenuItem_activate();
+  void on_openProjectMenuItem_activate();
+  void on_saveProjectMenuItem_activate();
+  void on_saveProjectAsMenuItem_activate();
+  void on_saveTeachingOrderMenuItem_activate();
+  void on_saveWordListMenuItem_activate();
+
+  // The Help menu.
+  void on_helpMenuItem_activate();
+  void on_feedbackMenuItem_activate();
+  void on_AIAssistantMenuItem_activate();
+  void on_aboutMenuItem_activate();
 
  private:
   BoravinWindow& Window();
@@ -101,6 +123,9 @@ class Handler {
   void SaveCountingOption(std::string_view key, bool on);
   const TranslationSet& Languages();
   GtkBuilder& Builder();
+  ProjectWindowCommands& Projects();
+  ExportCommands& Exports();
+  HelpCommands& Help();
 
   SimpleMessage& message_;
   SimpleYNQuestion& question_;
@@ -108,6 +133,9 @@ class Handler {
   ConfigFile* config_ = nullptr;
   const TranslationSet* languages_ = nullptr;
   GtkBuilder* builder_ = nullptr;
+  ProjectWindowCommands* projects_ = nullptr;
+  ExportCommands* exports_ = nullptr;
+  HelpCommands* help_ = nullptr;
 };
 
 }  // namespace boravin

@@ -1,6 +1,7 @@
 // New, Open and Save of projects.
 #include "project/core/project_commands.h"
 
+#include <cctype>
 #include <optional>
 
 #include "base/core/display_path.h"
@@ -43,6 +44,21 @@ void WriteProjectFile(const std::string& path, std::string_view bytes) {
   std::string reason;
   if (!WriteFileAtomically(path, bytes, &reason))
     throw ProjectFileError(Tr("Error writing project: ") + FileReason(path, reason));
+}
+
+std::string ProjectFilePattern() {
+  std::string pattern = "*";
+  for (char ch : kExtension) {
+    if (std::isalpha(static_cast<unsigned char>(ch))) {
+      pattern += '[';
+      pattern += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      pattern += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      pattern += ']';
+    } else {
+      pattern += ch;
+    }
+  }
+  return pattern;
 }
 
 bool IsValidProjectName(std::string_view name) { return name.size() > kExtension.size() && name.ends_with(kExtension); }

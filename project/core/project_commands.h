@@ -33,6 +33,9 @@ LoadedProject LoadProject(const std::string& path, ProjectLocation& location, Me
 // with the file's name and the system's reason.
 void WriteProjectFile(const std::string& path, std::string_view bytes);
 
+// "*.bvdata" in any letter case, as every file chooser of the program matches its patterns.
+std::string ProjectFilePattern();
+
 // "Invalid file name." unless the name is at least one character followed by ".bvdata".
 bool IsValidProjectName(std::string_view name);
 

@@ -407,6 +407,11 @@ TEST_F(ProjectFileTest, SaveAsOffersTheNameWithTheExtension) {
   EXPECT_EQ(SaveAsExtensionText(), "You must use a file name extension of .bvdata for your project.");
 }
 
+// The choosers list projects whatever the letter case of their ending, as every chooser does.
+TEST_F(ProjectFileTest, TheChoosersPatternMatchesTheEndingInAnyCase) {
+  EXPECT_EQ(ProjectFilePattern(), "*.[bB][vV][dD][aA][tT][aA]");
+}
+
 // Writing stops after a few bytes; the earlier file must survive whole and the work stay unsaved.
 TEST_F(ProjectFileTest, FailedWriteKeepsTheEarlierFileAndTheProjectUnsaved) {
   ProjectLocation location("/home/user");

@@ -64,7 +64,7 @@ bool NotebookPageSwitch::CalculateTeachingOrder() {
   const CountingOptions options = options_();
   boravin::CalculateTeachingOrder(state, options.excludeAffixes, options.countWords);
   list_.UpdateTeachingOrderList(state);
-  Glib::signal_idle().connect(sigc::mem_fun(list_, &TeachingOrderList::_fix_teaching_order_heights_after_draw));
+  list_.QueueHeightFix();
   list_.SelectFirstRowInBothLists();
   saveTeachingOrderMenuItem_.set_sensitive(true);
   SetBusy(false);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <glibmm/main.h>
+
 #include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
@@ -143,6 +145,11 @@ void TeachingOrderList::on_teachingOrderTreeView_change() {
   const Gtk::TreeModel::Path path = PathOf(*row);
   lessonTextsTreeView_.get_selection()->select(path);
   lessonTextsTreeView_.set_cursor(path);
+}
+
+void TeachingOrderList::QueueHeightFix() {
+  heightFix_.disconnect();
+  heightFix_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &TeachingOrderList::_fix_teaching_order_heights_after_draw));
 }
 
 bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {

@@ -20,6 +20,10 @@ namespace boravin {
 class TeachingOrderList {
  public:
   explicit TeachingOrderList(GtkBuilder& builder);
+  // A row rebuild still queued must not run on a list that is gone.
+  ~TeachingOrderList() { heightFix_.disconnect(); }
+  TeachingOrderList(const TeachingOrderList&) = delete;
+  TeachingOrderList& operator=(const TeachingOrderList&) = delete;
 
   // Rebuilds every row from the analysis; the row selected before stays selected when it is
   // still there.
@@ -55,6 +59,8 @@ class TeachingOrderList {
   // Detaches the store, rebuilds its rows and attaches it again, so that the view in fixed-height
   // mode measures its rows anew once they have been drawn. Returns false: an idle callback runs once.
   bool _fix_teaching_order_heights_after_draw();
+  // Queues that rebuild as an idle callback of the main loop, once.
+  void QueueHeightFix();
 
   Gtk::TreeView& View() { return view_; }
 
@@ -78,6 +84,7 @@ class TeachingOrderList {
 
   Glib::RefPtr<Gtk::ListStore> store_;
   Gtk::TreeView& view_;
+  sigc::connection heightFix_;
   Gtk::TreeView& lessonTextsTreeView_;
   Gtk::Button& removeSightWordsButton_;
   std::vector<size_t> origins_;  // per row; kMovedIn for a row the view inserted

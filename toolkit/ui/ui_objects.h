@@ -82,6 +82,9 @@ inline constexpr UiObject kConfigureSFMIgnoreButton{"configureSFMIgnoreButton", 
 inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton", "GtkRadioButton"};
 inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
 inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
+// The File menu's items whose state the project commands set.
+inline constexpr UiObject kSaveProjectMenuItem{"saveProjectMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kOpenRecentMenuItem{"openRecentMenuItem", "GtkMenuItem"};
 
 // The Teaching Order page, its menu items and its dialogs.
 inline constexpr UiObject kSaveTeachingOrderMenuItem{"saveTeachingOrderMenuItem", "GtkMenuItem"};
@@ -221,6 +224,8 @@ inline constexpr UiObject kLookedUp[] = {
     kConcordancePreCellRendererText,
     kConcordanceWordCellRendererText,
     kConcordancePostCellRendererText,
+    kSaveProjectMenuItem,
+    kOpenRecentMenuItem,
 };
 
 }  // namespace boravin::ui
