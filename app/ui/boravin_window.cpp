@@ -169,8 +169,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // VisibleItem and the headers' two orders were given to the word list's models when they were
   // made, before the first fill.
 
-  // The selection handlers of the Teaching Order and Lesson Texts lists are connected here once
-  // those pages are built.
+  // The selection handler of the Teaching Order list is connected here once that page is built;
+  // the Lesson Texts list's comes with its page, below, once the buffer's tags exist.
 
   auto letterCellData = [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
     renderer_.LetterCellData(cell, row);
@@ -184,6 +184,16 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   filterTag_->property_weight() = Pango::WEIGHT_BOLD;
   newWordTag_ = lessonTextsTextBuffer_->create_tag("newWord");
   newWordTag_->property_background() = "lightyellow";
+
+  // The Lesson Texts page works on the buffer's three tags, so it is made once they exist; the
+  // lesson list's selection is connected with it.
+  auto analysis = [this]() -> WordAnalysis& { return *analysis_; };
+  lessonTextsPage_ = std::make_unique<LessonTextsPage>(builder, analysis);
+  lessonTextsTreeView_.get_selection()->signal_changed().connect(
+      sigc::mem_fun(*lessonTextsPage_, &LessonTextsPage::on_lessonTextsTreeView_change));
+  printCommands_ = std::make_unique<PrimerPrintCommands>(
+      builder, *window_, analysis,
+      PrimerPrintCommands::Look{[this] { return renderer_.VernFontDesc(); }, [this] { return isRTL_; }});
 
   ShowSummaryStatusBar();
 }

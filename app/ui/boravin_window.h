@@ -35,6 +35,8 @@
 #include "analysis/ui/word_edit_dialog.h"
 #include "analysis/ui/word_list_models.h"
 #include "teaching/ui/digraphs_dialog.h"
+#include "lessons/ui/lesson_texts_page.h"
+#include "lessons/ui/primer_print_commands.h"
 
 namespace boravin {
 
@@ -95,6 +97,15 @@ class BoravinWindow {
   // The text direction of every window, open or yet to come; IsRTL follows it.
   void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
+  // The Lesson Texts page and the primer draft's printing.
+  LessonTextsPage& LessonTexts() { return *lessonTextsPage_; }
+  PrimerPrintCommands& PrintCommands() { return *printCommands_; }
+  // Keeps the editor's text as the text of the lesson it holds (before a project is written, or
+  // the primer printed).
+  void SaveLessonText() {
+    if (analysis_->selectedGrapheme) lessonTextsPage_->SaveLessonText(*analysis_->selectedGrapheme);
+  }
+
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
 
@@ -151,6 +162,8 @@ class BoravinWindow {
   std::string filterKey_;
   std::unique_ptr<ConfigureSFMDialog> theConfigureSFMDialog_;
   LexiconChoiceDialogs lexiconChoiceDialogs_;
+  std::unique_ptr<LessonTextsPage> lessonTextsPage_;
+  std::unique_ptr<PrimerPrintCommands> printCommands_;
   // Last, since making its models already asks VisibleItem about every row.
   WordListModels wordListModels_;
 };

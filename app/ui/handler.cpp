@@ -63,6 +63,12 @@ void RowActivatedSignal(GtkTreeView* /*view*/, GtkTreePath* path, GtkTreeViewCol
   Guarded([&] { (static_cast<Handler*>(handler)->*Method)(Gtk::TreeModel::Path(path, true)); });
 }
 
+// For switch-page of a notebook: the handler takes the new page's index.
+template <void (Handler::*Method)(int)>
+void PageSwitchSignal(GtkNotebook* /*notebook*/, GtkWidget* /*page*/, guint pageNumber, gpointer handler) {
+  Guarded([&] { (static_cast<Handler*>(handler)->*Method)(static_cast<int>(pageNumber)); });
+}
+
 struct BindingContext {
   Handler* handler;
   std::vector<std::string> unknown;
@@ -102,6 +108,15 @@ const std::vector<Handler::Binding>& Handler::Table() {
        G_CALLBACK((&RowActivatedSignal<&Handler::on_wordListTreeView_row_activated>))},
       {"on_addTextsButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addTextsButton_clicked>))},
       {"on_addLexiconButton_clicked", G_CALLBACK((&PlainSignal<&Handler::on_addLexiconButton_clicked>))},
+      {"on_notebook_switch_page", G_CALLBACK((&PageSwitchSignal<&Handler::on_notebook_switch_page>))},
+      {"on_lessonTextsTextBuffer_changed", G_CALLBACK((&PlainSignal<&Handler::on_lessonTextsTextBuffer_changed>))},
+      {"on_lessonTextsFilterTextEntry_changed",
+       G_CALLBACK((&PlainSignal<&Handler::on_lessonTextsFilterTextEntry_changed>))},
+      {"on_undoMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_undoMenuItem_activate>))},
+      {"on_redoMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_redoMenuItem_activate>))},
+      {"on_printLessonsMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_printLessonsMenuItem_activate>))},
+      {"on_exportLessonsPdfMenuItem_activate",
+       G_CALLBACK((&PlainSignal<&Handler::on_exportLessonsPdfMenuItem_activate>))},
   };
   return table;
 }
@@ -232,5 +247,30 @@ void Handler::on_wordListTreeView_row_activated(const Gtk::TreeModel::Path& path
 void Handler::on_addTextsButton_clicked() { Window().AddTexts(message_); }
 
 void Handler::on_addLexiconButton_clicked() { Window().AddLexicon(message_); }
+
+// Only what the Lesson Texts page needs of a page switch: its text marked afresh on entering it.
+void Handler::on_notebook_switch_page(int page) {
+  if (page == LessonTextsPage::kPageIndex) Window().LessonTexts().RemarkOnPageEntered();
+}
+
+void Handler::on_lessonTextsTextBuffer_changed() { Window().LessonTexts().on_lessonTextsTextBuffer_changed(); }
+
+void Handler::on_lessonTextsFilterTextEntry_changed() {
+  Window().LessonTexts().on_lessonTextsFilterTextEntry_changed();
+}
+
+void Handler::on_undoMenuItem_activate() { Window().LessonTexts().Undo(); }
+
+void Handler::on_redoMenuItem_activate() { Window().LessonTexts().Redo(); }
+
+void Handler::on_printLessonsMenuItem_activate() {
+  Window().SaveLessonText();
+  Window().PrintCommands().Print(message_);
+}
+
+void Handler::on_exportLessonsPdfMenuItem_activate() {
+  Window().SaveLessonText();
+  Window().PrintCommands().ExportPdf(message_);
+}
 
 }  // namespace boravin

@@ -74,6 +74,15 @@ class Handler {
   void on_addTextsButton_clicked();
   void on_addLexiconButton_clicked();
 
+  // The Lesson Texts page, its Edit menu commands and the primer draft's printing.
+  void on_notebook_switch_page(int page);
+  void on_lessonTextsTextBuffer_changed();
+  void on_lessonTextsFilterTextEntry_changed();
+  void on_undoMenuItem_activate();
+  void on_redoMenuItem_activate();
+  void on_printLessonsMenuItem_activate();
+  void on_exportLessonsPdfMenuItem_activate();
+
  private:
   BoravinWindow& Window();
   ConfigFile& Config();

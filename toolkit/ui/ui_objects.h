@@ -82,6 +82,12 @@ inline constexpr UiObject kConfigureSFMIgnoreButton{"configureSFMIgnoreButton", 
 inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton", "GtkRadioButton"};
 inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
 inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
+// The Lesson Texts page's status line, the Edit menu's undo and redo, and the primer draft's printing.
+inline constexpr UiObject kLessonTextsStatusLabel{"lessonTextsStatusLabel", "GtkLabel"};
+inline constexpr UiObject kUndoMenuItem{"undoMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kRedoMenuItem{"redoMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kPrintLessonsMenuItem{"printLessonsMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kExportLessonsPdfMenuItem{"exportLessonsPdfMenuItem", "GtkMenuItem"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -159,6 +165,11 @@ inline constexpr UiObject kLookedUp[] = {
     kConfigureSFMProcessButton,
     kConfigureSFMIgnoreEntry,
     kConfigureSFMProcessEntry,
+    kLessonTextsStatusLabel,
+    kUndoMenuItem,
+    kRedoMenuItem,
+    kPrintLessonsMenuItem,
+    kExportLessonsPdfMenuItem,
 };
 
 }  // namespace boravin::ui
