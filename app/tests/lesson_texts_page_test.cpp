@@ -108,6 +108,9 @@ class LessonTextsPageTest : public testing::ProgramWindowTest {
     return marks;
   }
   void Activate(const char* menuItem) { gtk_menu_item_activate(Get<GtkMenuItem>(menuItem)); }
+  bool Accelerator(guint key, GdkModifierType modifiers) {
+    return gtk_accel_groups_activate(G_OBJECT(program.Window().Window().gobj()), key, modifiers);
+  }
   bool Sensitive(const char* id) { return gtk_widget_get_sensitive(Get<GtkWidget>(id)); }
   std::string Status() { return Page().StatusLine().Text(); }
 
@@ -157,6 +160,15 @@ TEST_F(LessonTextsPageTest, WithoutALessonTheEditorTakesNoTypingAndSaysWhy) {
   EXPECT_TRUE(gtk_widget_has_focus(Get<GtkWidget>("lessonTextsTextView")));
   EXPECT_EQ(Status(), "1 words · 1 new · 1 with untaught letters");  // "ana", whose n comes later
   EXPECT_EQ(gtk_entry_get_text(Get<GtkEntry>("lessonTextsFilterTextEntry")), std::string("a"));
+}
+
+TEST_F(LessonTextsPageTest, ALessonChosenFromAnotherPageLoadsWithoutTakingTheFocus) {
+  Use(testing::WorkedExampleState());
+  gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
+  gtk_widget_grab_focus(Get<GtkWidget>("teachingOrderTreeView"));
+  SelectLesson(1);
+  EXPECT_EQ(Shown(), "nan ana");
+  EXPECT_TRUE(gtk_widget_has_focus(Get<GtkWidget>("teachingOrderTreeView")));
 }
 
 TEST_F(LessonTextsPageTest, SwitchingLessonsKeepsEachTextAndLoadingChangesNothing) {
@@ -230,6 +242,13 @@ TEST_F(LessonTextsPageTest, UndoAndRedoStepThroughTheTypingAcrossCirclesPerLesso
   EXPECT_EQ(Shown(), "nga");
   EXPECT_TRUE(Sensitive("redoMenuItem"));
   Activate("redoMenuItem");
+  EXPECT_EQ(Shown(), std::string("nga a") + kCircle + kAcute);
+  // The keys: Ctrl+Z, then Ctrl+Y and Ctrl+Shift+Z both redo.
+  EXPECT_TRUE(Accelerator(GDK_KEY_z, GDK_CONTROL_MASK));
+  EXPECT_TRUE(Accelerator(GDK_KEY_z, GDK_CONTROL_MASK));
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(Accelerator(GDK_KEY_y, GDK_CONTROL_MASK));
+  EXPECT_TRUE(Accelerator(GDK_KEY_z, static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK)));
   EXPECT_EQ(Shown(), std::string("nga a") + kCircle + kAcute);
   EXPECT_EQ(Tagged("untaught"), Marks(".....xx"));
   Backspace(1);  // deletes the accent: the circle goes with the pass

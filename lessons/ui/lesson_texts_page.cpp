@@ -97,8 +97,10 @@ void LessonTextsPage::on_lessonTextsTreeView_change() {
     LoadLessonText(*state.selectedGrapheme, loaded.editorText);
     MarkUntaught();
   }
-  textView_.grab_focus();
   buffer_->place_cursor(buffer_->end());
+  // A selection made while another page is shown (the lists keep one selection) leaves the focus
+  // where the user works.
+  if (mainNB_.get_current_page() == kPageIndex) textView_.grab_focus();
 }
 
 void LessonTextsPage::on_lessonTextsTextBuffer_changed() {
