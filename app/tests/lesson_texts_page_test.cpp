@@ -304,6 +304,8 @@ TEST_F(LessonTextsPageTest, CopyLeavesTheCirclesOutAndPasteIsMarked) {
   GtkTextIter start, end;
   gtk_text_buffer_get_bounds(Buffer(), &start, &end);
   gtk_text_buffer_select_range(Buffer(), &start, &end);
+  // Selecting offers the text to middle-click paste, without circles as well.
+  EXPECT_EQ(Gtk::Clipboard::get(GDK_SELECTION_PRIMARY)->wait_for_text(), std::string("a") + kAcute + " ng");
   g_signal_emit_by_name(Editor(), "copy-clipboard");
   EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), std::string("a") + kAcute + " ng");
 

@@ -62,6 +62,18 @@ LessonTextsPage::LessonTextsPage(GtkBuilder& builder, std::function<WordAnalysis
       g_signal_connect(view, "copy-clipboard", G_CALLBACK(&LessonTextsPage::OnCopyClipboard), this),
       g_signal_connect(view, "cut-clipboard", G_CALLBACK(&LessonTextsPage::OnCutClipboard), this),
   };
+  // The primary selection (middle-click paste) gets the selected text without circles too, from
+  // the page instead of the buffer, to which the view gives it while it is realized (and takes it
+  // back when unrealized, so it is returned first).
+  auto primary = [this] { return Gtk::Clipboard::get_for_display(textView_.get_display(), GDK_SELECTION_PRIMARY); };
+  connections_ = {
+      textView_.signal_realize().connect([this, primary] { buffer_->remove_selection_clipboard(primary()); }, true),
+      textView_.signal_unrealize().connect([this, primary] { buffer_->add_selection_clipboard(primary()); }, false),
+      buffer_->signal_mark_set().connect([this](const Gtk::TextIter&, const Glib::RefPtr<Gtk::TextMark>& mark) {
+        if (mark == buffer_->get_insert() || mark == buffer_->get_selection_bound()) OfferPrimarySelection();
+      }),
+  };
+  if (textView_.get_realized()) buffer_->remove_selection_clipboard(primary());
   ShowState(Marking{});
   UpdateUndoCommands();
 }
@@ -69,6 +81,10 @@ LessonTextsPage::LessonTextsPage(GtkBuilder& builder, std::function<WordAnalysis
 LessonTextsPage::~LessonTextsPage() {
   writeBack_.disconnect();
   pendingPass_.disconnect();
+  for (sigc::connection& connection : connections_) connection.disconnect();
+  // The view takes the primary selection back from the buffer when it is unrealized.
+  if (textView_.get_realized())
+    buffer_->add_selection_clipboard(Gtk::Clipboard::get_for_display(textView_.get_display(), GDK_SELECTION_PRIMARY));
   for (gulong id : viewSignals_) g_signal_handler_disconnect(textView_.gobj(), id);
 }
 
@@ -260,12 +276,14 @@ void LessonTextsPage::OnPreeditChanged(GtkTextView* /*view*/, gchar* preedit, gp
   if (!page->composing_ && page->passWaits_) page->QueuePass();
 }
 
-bool LessonTextsPage::CopySelectionWithoutCircles() {
+bool LessonTextsPage::CopySelectionWithoutCircles(GdkAtom clipboard) {
   Gtk::TextIter start, end;
   if (!buffer_->get_selection_bounds(start, end)) return false;
-  Gtk::Clipboard::get()->set_text(WithoutCircles(buffer_->get_text(start, end, true).raw()));
+  Gtk::Clipboard::get(clipboard)->set_text(WithoutCircles(buffer_->get_text(start, end, true).raw()));
   return true;
 }
+
+void LessonTextsPage::OfferPrimarySelection() { CopySelectionWithoutCircles(GDK_SELECTION_PRIMARY); }
 
 void LessonTextsPage::OnCopyClipboard(GtkTextView* view, gpointer data) {
   static_cast<LessonTextsPage*>(data)->CopySelectionWithoutCircles();

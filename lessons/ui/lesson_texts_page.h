@@ -97,7 +97,8 @@ class LessonTextsPage {
   static void OnCopyClipboard(GtkTextView* view, gpointer page);
   static void OnCutClipboard(GtkTextView* view, gpointer page);
   // The selection, without the circles the marking shows, goes to the clipboard.
-  bool CopySelectionWithoutCircles();
+  bool CopySelectionWithoutCircles(GdkAtom clipboard = GDK_SELECTION_CLIPBOARD);
+  void OfferPrimarySelection();
 
   std::function<WordAnalysis&()> analysis_;
   Gtk::Notebook& mainNB_;
@@ -123,6 +124,7 @@ class LessonTextsPage {
   std::map<LessonKey, LessonEditHistory> histories_;
   LessonEditHistory* history_ = nullptr;
   std::vector<gulong> viewSignals_;
+  std::vector<sigc::connection> connections_;
 };
 
 }  // namespace boravin
