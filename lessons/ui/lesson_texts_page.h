@@ -61,6 +61,7 @@ class LessonTextsPage {
   bool PassPending() const { return pendingPass_.connected(); }
   const LessonTextStatusLine& StatusLine() const { return statusLine_; }
 
+ private:
   // The program's edits of the buffer: the change handler ignores them.
   class ProgramEdit {
    public:
@@ -73,7 +74,6 @@ class LessonTextsPage {
     LessonTextsPage& page_;
   };
 
- private:
   std::string BufferText() const { return buffer_->get_text(true).raw(); }
   std::optional<size_t> SelectedRow(Gtk::TreeView& view) const;
   void MarkText(const std::string& text);
