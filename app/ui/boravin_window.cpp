@@ -190,7 +190,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       [this](const std::string& title, const std::string& text) {
         return WordDiscoveryWarningMessage(*window_).Run(title, text);
       },
-      suppressTabWarning, suppress_word_discovery_warning);
+      [this] { lessonTextsPage_->RemarkOnPageEntered(); }, suppressTabWarning, suppress_word_discovery_warning);
   // The Lesson Texts list's own selection handler comes with its page.
   teachingOrderTreeView_.get_selection()->signal_changed().connect(
       sigc::mem_fun(*teachingOrderList_, &TeachingOrderList::on_teachingOrderTreeView_change));
@@ -207,6 +207,16 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   filterTag_->property_weight() = Pango::WEIGHT_BOLD;
   newWordTag_ = lessonTextsTextBuffer_->create_tag("newWord");
   newWordTag_->property_background() = "lightyellow";
+
+  // The Lesson Texts page works on the buffer's three tags, so it is made once they exist; the
+  // lesson list's selection is connected with it.
+  auto analysis = [this]() -> WordAnalysis& { return *analysis_; };
+  lessonTextsPage_ = std::make_unique<LessonTextsPage>(builder, analysis);
+  lessonTextsTreeView_.get_selection()->signal_changed().connect(
+      sigc::mem_fun(*lessonTextsPage_, &LessonTextsPage::on_lessonTextsTreeView_change));
+  printCommands_ = std::make_unique<PrimerPrintCommands>(
+      builder, *window_, analysis,
+      PrimerPrintCommands::Look{[this] { return renderer_.VernFontDesc(); }, [this] { return isRTL_; }});
 
   ShowSummaryStatusBar();
 }

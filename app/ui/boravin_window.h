@@ -42,6 +42,8 @@
 #include "teaching/ui/teaching_order_page.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "toolkit/ui/vernacular_renderer.h"
+#include "lessons/ui/lesson_texts_page.h"
+#include "lessons/ui/primer_print_commands.h"
 
 namespace boravin {
 
@@ -119,6 +121,15 @@ class BoravinWindow {
   // The text direction of every window, open or yet to come; IsRTL follows it.
   void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
+  // The Lesson Texts page and the primer draft's printing.
+  LessonTextsPage& LessonTexts() { return *lessonTextsPage_; }
+  PrimerPrintCommands& PrintCommands() { return *printCommands_; }
+  // Keeps the editor's text as the text of the lesson it holds (before a project is written, or
+  // the primer printed).
+  void SaveLessonText() {
+    if (analysis_->selectedGrapheme) lessonTextsPage_->SaveLessonText(*analysis_->selectedGrapheme);
+  }
+
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
   // True while Open puts a project's options on their controls.
@@ -180,6 +191,8 @@ class BoravinWindow {
   std::unique_ptr<TeachingOrderList> teachingOrderList_;
   std::unique_ptr<TeachingOrderPage> teachingOrderPage_;
   std::unique_ptr<NotebookPageSwitch> pageSwitch_;
+  std::unique_ptr<LessonTextsPage> lessonTextsPage_;
+  std::unique_ptr<PrimerPrintCommands> printCommands_;
   // Last, since making its models already asks VisibleItem about every row.
   WordListModels wordListModels_;
 };

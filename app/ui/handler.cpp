@@ -144,6 +144,14 @@ const std::vector<Handler::Binding>& Handler::Table() {
       {"on_feedbackMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_feedbackMenuItem_activate>))},
       {"on_AIAssistantMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_AIAssistantMenuItem_activate>))},
       {"on_aboutMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_aboutMenuItem_activate>))},
+      {"on_lessonTextsTextBuffer_changed", G_CALLBACK((&PlainSignal<&Handler::on_lessonTextsTextBuffer_changed>))},
+      {"on_lessonTextsFilterTextEntry_changed",
+       G_CALLBACK((&PlainSignal<&Handler::on_lessonTextsFilterTextEntry_changed>))},
+      {"on_undoMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_undoMenuItem_activate>))},
+      {"on_redoMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_redoMenuItem_activate>))},
+      {"on_printLessonsMenuItem_activate", G_CALLBACK((&PlainSignal<&Handler::on_printLessonsMenuItem_activate>))},
+      {"on_exportLessonsPdfMenuItem_activate",
+       G_CALLBACK((&PlainSignal<&Handler::on_exportLessonsPdfMenuItem_activate>))},
   };
   return table;
 }
@@ -329,6 +337,7 @@ void Handler::on_teachingOrderTextFilter_search_changed() {
 void Handler::on_btnSelectAllPOS_clicked() { Window().TheFilterDialog().SelectAllPOS(); }
 
 void Handler::on_btnSelectNonePOS_clicked() { Window().TheFilterDialog().SelectNonePOS(); }
+
 void Handler::on_newProjectMenuItem_activate() { Projects().NewProject(); }
 void Handler::on_openProjectMenuItem_activate() { Projects().OpenProject(); }
 void Handler::on_saveProjectMenuItem_activate() { Projects().SaveProject(); }
@@ -341,5 +350,25 @@ void Handler::on_helpMenuItem_activate() { Help().ShowHelp(config_); }
 void Handler::on_feedbackMenuItem_activate() { Help().SendFeedback(config_); }
 void Handler::on_AIAssistantMenuItem_activate() { Help().AskAssistant(config_); }
 void Handler::on_aboutMenuItem_activate() { Help().ShowAbout(); }
+
+void Handler::on_lessonTextsTextBuffer_changed() { Window().LessonTexts().on_lessonTextsTextBuffer_changed(); }
+
+void Handler::on_lessonTextsFilterTextEntry_changed() {
+  Window().LessonTexts().on_lessonTextsFilterTextEntry_changed();
+}
+
+void Handler::on_undoMenuItem_activate() { Window().LessonTexts().Undo(); }
+
+void Handler::on_redoMenuItem_activate() { Window().LessonTexts().Redo(); }
+
+void Handler::on_printLessonsMenuItem_activate() {
+  Window().SaveLessonText();
+  Window().PrintCommands().Print(message_);
+}
+
+void Handler::on_exportLessonsPdfMenuItem_activate() {
+  Window().SaveLessonText();
+  Window().PrintCommands().ExportPdf(message_);
+}
 
 }  // namespace boravin

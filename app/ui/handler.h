@@ -112,6 +112,14 @@ class Handler {
   void on_AIAssistantMenuItem_activate();
   void on_aboutMenuItem_activate();
 
+  // The Lesson Texts page, its Edit menu commands and the primer draft's printing.
+  void on_lessonTextsTextBuffer_changed();
+  void on_lessonTextsFilterTextEntry_changed();
+  void on_undoMenuItem_activate();
+  void on_redoMenuItem_activate();
+  void on_printLessonsMenuItem_activate();
+  void on_exportLessonsPdfMenuItem_activate();
+
  private:
   BoravinWindow& Window();
   ConfigFile& Config();

@@ -29,8 +29,7 @@ class WindowProjectView : public ProjectView {
   // The teaching-order rows are rebuilt, then measured anew once drawn, as after a calculation.
   void UpdateTeachingOrderList() override;
   void UpdateFilterCancelButton() override { window_.UpdateFilterCancelButton(); }
-  // Until the lesson-text editor exists there is no text of it to store.
-  void SaveLessonText() override {}
+  void SaveLessonText() override { window_.SaveLessonText(); }
 
  private:
   BoravinWindow& window_;

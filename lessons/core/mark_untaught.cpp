@@ -3,15 +3,23 @@
 #include "lessons/core/mark_untaught.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "analysis/core/unicode_text.h"
 #include "lessons/core/lesson_context.h"
+#include "lessons/core/lesson_selection.h"
 #include "lessons/core/lowered_text.h"
 
 namespace boravin {
 
 namespace {
+
+struct Word {
+  size_t start;
+  size_t end;
+  bool isNew;
+};
 
 struct NotedCircle {
   size_t pos;     // of the mark grapheme, in the text without circles
@@ -77,8 +85,10 @@ class MarkingPass {
       while (pos < text_.size() && context_.IsBreak(text_[pos])) ++pos;
 
       const std::u32string_view word = text_.substr(wordStart, wordEnd - wordStart);
-      if (!context_.IsEarlierWord(word))
+      const bool isNew = !context_.IsEarlierWord(word);
+      if (isNew)
         for (size_t i = wordStart; i < wordEnd; ++i) newWord_[i] = true;
+      if (!word.empty()) words_.push_back({wordStart, wordEnd, isNew});
       if (!context_.IsTaughtSightWord(word)) Walk(wordStart, wordEnd);
       if (pos > wordEnd && !sections_.OpenIsTaught()) sections_.CloseAndOpen(wordEnd, true);
     }
@@ -88,6 +98,7 @@ class MarkingPass {
   const std::vector<bool>& Untaught() const { return untaught_; }
   const std::vector<bool>& NewWord() const { return newWord_; }
   const std::vector<NotedCircle>& Circles() const { return circles_; }
+  const std::vector<Word>& Words() const { return words_; }
 
  private:
   void Walk(size_t pos, size_t end) {
@@ -114,10 +125,29 @@ class MarkingPass {
   std::vector<bool> newWord_;
   Sections sections_;
   std::vector<NotedCircle> circles_;
+  std::vector<Word> words_;
 };
 
+// A mark grapheme on its circle shows its own taught state, whatever the section around it.
+void ApplyCircleStates(const std::vector<NotedCircle>& noted, std::vector<bool>& untaught) {
+  for (const NotedCircle& circle : noted)
+    for (size_t i = circle.pos; i < circle.pos + circle.length; ++i) untaught[i] = !circle.taught;
+}
+
+Marking::WordCounts CountWords(const std::vector<Word>& words, const std::vector<bool>& untaught) {
+  Marking::WordCounts counts;
+  for (const Word& word : words) {
+    ++counts.words;
+    counts.newWords += word.isNew;
+    counts.withUntaught +=
+        std::any_of(untaught.begin() + static_cast<std::ptrdiff_t>(word.start),
+                    untaught.begin() + static_cast<std::ptrdiff_t>(word.end), [](bool marked) { return marked; });
+  }
+  return counts;
+}
+
 // The marks of the text once the circles stand in it: a circle takes the new-word and filter
-// marks of the mark after it, and shares that mark's own taught state.
+// marks of the mark after it, and shares that mark's own taught state (already applied).
 void InsertCircles(const std::vector<NotedCircle>& noted, std::vector<bool>& untaught, std::vector<bool>& newWord,
                    std::vector<bool>& filter, Marking& marking) {
   std::vector<bool> shownUntaught, shownNewWord, shownFilter;
@@ -129,7 +159,6 @@ void InsertCircles(const std::vector<NotedCircle>& noted, std::vector<bool>& unt
   for (size_t pos = 0; pos < untaught.size(); ++pos) {
     if (circle != noted.end() && circle->pos == pos) {
       marking.circles.push_back(shownUntaught.size());
-      for (size_t i = pos; i < pos + circle->length; ++i) untaught[i] = !circle->taught;
       shownUntaught.push_back(!circle->taught);
       shownNewWord.push_back(newWord[pos]);
       shownFilter.push_back(filter[pos]);
@@ -149,10 +178,11 @@ void InsertCircles(const std::vector<NotedCircle>& noted, std::vector<bool>& unt
 Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std::optional<size_t> selectedRow,
                      std::string_view filterText) {
   Marking marking;
+  // Marking compares lower case, but the text written back keeps the case the user typed: a
+  // lower-cased write-back would take the capitals from every sentence of the lesson.
   const std::u32string lowered = LoweredCodePoints(editorText);
-  const std::string loweredUtf8 = ToUtf8(lowered);
-  if (!IsNFD(loweredUtf8)) {
-    marking.writeBack = ToNFD(loweredUtf8);
+  if (!IsNFD(ToUtf8(lowered))) {
+    marking.writeBack = ToNFD(editorText);
     return marking;
   }
 
@@ -169,9 +199,8 @@ Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std
   marking.filter.emplace();
   if (marking.circlesRemoved) {
     // Taking circles out can leave combining marks out of canonical order.
-    const std::string withoutCircles = ToUtf8(text);
-    if (!IsNFD(withoutCircles)) {
-      marking.writeBack = ToNFD(withoutCircles);
+    if (!IsNFD(ToUtf8(text))) {
+      marking.writeBack = ToNFD(WithoutCircles(editorText));
       return marking;
     }
   }
@@ -183,6 +212,8 @@ Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std
 
   std::vector<bool> untaught = pass.Untaught();
   std::vector<bool> newWord = pass.NewWord();
+  ApplyCircleStates(pass.Circles(), untaught);
+  marking.counts = CountWords(pass.Words(), untaught);
   InsertCircles(pass.Circles(), untaught, newWord, filter, marking);
   marking.untaught = Runs(untaught);
   marking.newWord = Runs(newWord);

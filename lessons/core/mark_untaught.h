@@ -14,8 +14,8 @@ namespace boravin {
 // selected in the Teaching Order list, if any; `filterText` the filter entry's text. Reads the
 // teaching order, the sight words, the lesson texts and the word-breaking characters.
 //
-// Text that is not lower-case NFD is never marked: the result is then only the text to write
-// back. Lower-casing is the simple mapping, code point by code point, so every position of the
+// Text whose lower-cased form is not NFD is never marked: the result is then only the text to
+// write back, the NFD form of the text as it stands (its case kept). Lower-casing is the simple mapping, code point by code point, so every position of the
 // lower-cased text is a position of the editor's text.
 Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std::optional<size_t> selectedRow,
                      std::string_view filterText);

@@ -142,28 +142,44 @@ TEST(MarkUntaughtTest, WithoutALessonTheWholeTextIsRedAndTheOtherMarksStay) {
   }
 }
 
-TEST(MarkUntaughtTest, TextNotInLowerCaseNfdIsWrittenBackUnmarked) {
+TEST(MarkUntaughtTest, TextNotInNfdIsWrittenBackUnmarkedWithItsCaseKept) {
   const WordAnalysis state = StateWithOrder({std::string("a")});
-  // Precomposed É; the dotted capital I lower-cases to a plain i, keeping every position.
-  const Marking m = MarkUntaught(state, "\u00C9\u0130" + kCircle + "A", 0, "");
-  EXPECT_EQ(m.writeBack, std::string("e") + kAcute + "i" + kCircle + "a");
+  // Precomposed capital and small letters: decomposed, every capital kept.
+  const Marking m = MarkUntaught(state, "\u00C9t\u00E9 " + kCircle + "A", 0, "");
+  EXPECT_EQ(m.writeBack, std::string("E") + kAcute + "te" + kAcute + " " + kCircle + "A");
   EXPECT_FALSE(m.circlesRemoved);
   EXPECT_FALSE(m.untaught);
   EXPECT_FALSE(m.newWord);
+  EXPECT_FALSE(m.counts);
   EXPECT_TRUE(m.circles.empty());
-  // Decomposed text keeps the case typed; only the marking ignores it.
+  // Decomposed text keeps the case typed and is marked at once; only the marking ignores case.
+  // The dotted capital I lower-cases to a plain i, so it asks for nothing either.
   EXPECT_FALSE(MarkUntaught(state, "A\u0130", 0, "").writeBack);
 }
 
 TEST(MarkUntaughtTest, CirclesLeavingMarksOutOfOrderAskForAWriteBackAfterTheReset) {
   // Acute (class 230) before a circle and a grave below (class 220): canonical only with the circle.
-  const std::string text = std::string("a") + kAcute + kCircle + "\u0316";
+  const std::string text = std::string("A") + kAcute + kCircle + "\u0316";
   const Marking m = MarkUntaught(StateWithOrder({std::string("a")}), text, 0, "");
-  EXPECT_EQ(m.writeBack, std::string("a\u0316") + kAcute);
+  EXPECT_EQ(m.writeBack, std::string("A\u0316") + kAcute);
   EXPECT_TRUE(m.circlesRemoved);
   EXPECT_EQ(m.newWord, Ranges{});
   EXPECT_EQ(m.filter, Ranges{});
   EXPECT_FALSE(m.untaught);
+}
+
+TEST(MarkUntaughtTest, CountsWordsNewWordsAndWordsWithAnUntaughtLetter) {
+  using Counts = Marking::WordCounts;
+  // Worked example: angá (new, red accent), tix (new, red), ki (new sight word), nan (earlier).
+  EXPECT_EQ(MarkUntaught(testing::WorkedExampleState(), testing::kWorkedExampleText, testing::kSightWordRow, "").counts,
+            (Counts{4, 3, 2}));
+  const WordAnalysis state =
+      StateWithOrder({std::string("a"), std::string("n"), std::string("t")}, {}, {{std::string("a"), "ana"}});
+  // Runs of breaks and a break at either end make no empty words; a repeated word counts each time.
+  EXPECT_EQ(MarkUntaught(state, "  ana  tan\nnat nat ", 1, "").counts, (Counts{4, 3, 3}));
+  EXPECT_EQ(MarkUntaught(state, "", 1, "").counts, (Counts{0, 0, 0}));
+  // Without a lesson nothing is counted.
+  EXPECT_FALSE(MarkUntaught(state, "ana", std::nullopt, "").counts);
 }
 
 }  // namespace

@@ -19,11 +19,13 @@ constexpr const char* kCalculationContext = "teaching-order";
 NotebookPageSwitch::NotebookPageSwitch(GtkBuilder& builder, TeachingOrderList& list,
                                        std::function<WordAnalysis&()> analysis,
                                        std::function<CountingOptions()> options, Warning warning,
-                                       bool& suppressTabWarning, bool& suppressWarning)
+                                       std::function<void()> remarkLessonText, bool& suppressTabWarning,
+                                       bool& suppressWarning)
     : list_(list),
       analysis_(std::move(analysis)),
       options_(std::move(options)),
       warning_(std::move(warning)),
+      remarkLessonText_(std::move(remarkLessonText)),
       suppressTabWarning_(suppressTabWarning),
       suppressWarning_(suppressWarning),
       window_(builder.Widget<Gtk::Window>(ui::kMainWindow)),
@@ -39,6 +41,8 @@ void NotebookPageSwitch::on_notebook_switch_page(int page) {
   // The lessons move only where the user sees them move.
   moveLessonUpMenuItem_.set_sensitive(page == kTeachingOrderPage);
   moveLessonDownMenuItem_.set_sensitive(page == kTeachingOrderPage);
+  // Re-marked before a calculation is started.
+  if (page == kLessonTextsPage) remarkLessonText_();
   if (CalculationPending()) return;
 
   if (recorded == kWordDiscoveryPage) {

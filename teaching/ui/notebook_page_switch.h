@@ -31,10 +31,11 @@ class NotebookPageSwitch {
   // again.
   using Warning = std::function<bool(const std::string&, const std::string&)>;
   // The flags are the main window's: suppressTabWarning skips the warning for one switch that the
-  // program makes itself, suppressWarning is the user's "don't remind me".
+  // program makes itself, suppressWarning is the user's "don't remind me". remarkLessonText marks
+  // the lesson text afresh, on every entry of the Lesson Texts page.
   NotebookPageSwitch(GtkBuilder& builder, TeachingOrderList& list, std::function<WordAnalysis&()> analysis,
-                     std::function<CountingOptions()> options, Warning warning, bool& suppressTabWarning,
-                     bool& suppressWarning);
+                     std::function<CountingOptions()> options, Warning warning, std::function<void()> remarkLessonText,
+                     bool& suppressTabWarning, bool& suppressWarning);
 
   // Leaving Word Discovery with a stale order queues the calculation, which runs once the window
   // has drawn the page and the status text; until it is done, further switches only record the
@@ -55,6 +56,7 @@ class NotebookPageSwitch {
   std::function<WordAnalysis&()> analysis_;
   std::function<CountingOptions()> options_;
   Warning warning_;
+  std::function<void()> remarkLessonText_;
   bool& suppressTabWarning_;
   bool& suppressWarning_;
   Gtk::Window& window_;

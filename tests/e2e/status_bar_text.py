@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Waits until the status bar of a running application, read through the accessibility tree, shows
-the expected text; prints what it last read. Exit status 0 on a match, 1 on a timeout."""
+the expected text (or, with --prefix, a text that begins with it); prints what it last read. Exit
+status 0 on a match, 1 on a timeout."""
 import sys
 import time
 
@@ -29,6 +30,7 @@ def status_bar_texts(application):
 
 def main():
     application_name, expected, timeout = sys.argv[1], sys.argv[2], float(sys.argv[3])
+    prefix = sys.argv[4:] == ["--prefix"]
     deadline = time.monotonic() + timeout
     seen = None
     while time.monotonic() < deadline:
@@ -36,7 +38,7 @@ def main():
             application = find_application(application_name)
             if application is not None:
                 seen = status_bar_texts(application)
-                if expected in seen:
+                if any(text == expected or (prefix and text.startswith(expected)) for text in seen):
                     print(expected)
                     return 0
         except Exception as error:  # the tree changes while it is read; read it again

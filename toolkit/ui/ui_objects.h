@@ -117,6 +117,12 @@ inline constexpr UiObject kConcordanceTreeView{"concordanceTreeView", "GtkTreeVi
 inline constexpr UiObject kConcordancePreCellRendererText{"concordancePreCellRendererText", "GtkCellRendererText"};
 inline constexpr UiObject kConcordanceWordCellRendererText{"concordanceWordCellRendererText", "GtkCellRendererText"};
 inline constexpr UiObject kConcordancePostCellRendererText{"concordancePostCellRendererText", "GtkCellRendererText"};
+// The Lesson Texts page's status line, the Edit menu's undo and redo, and the primer draft's printing.
+inline constexpr UiObject kLessonTextsStatusLabel{"lessonTextsStatusLabel", "GtkLabel"};
+inline constexpr UiObject kUndoMenuItem{"undoMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kRedoMenuItem{"redoMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kPrintLessonsMenuItem{"printLessonsMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kExportLessonsPdfMenuItem{"exportLessonsPdfMenuItem", "GtkMenuItem"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -226,6 +232,11 @@ inline constexpr UiObject kLookedUp[] = {
     kConcordancePostCellRendererText,
     kSaveProjectMenuItem,
     kOpenRecentMenuItem,
+    kLessonTextsStatusLabel,
+    kUndoMenuItem,
+    kRedoMenuItem,
+    kPrintLessonsMenuItem,
+    kExportLessonsPdfMenuItem,
 };
 
 }  // namespace boravin::ui
