@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kWordGap = "  ";
 
 TeachingOrderRow SightWordRow(const WordAnalysis& state, int lessonNumber) {
-  TeachingOrderRow row{kSightWordRowText, "", "", lessonNumber};
+  TeachingOrderRow row{RowDisplayText(lessonNumber), "", "", lessonNumber};
   const auto& lists = state.sightWords;
   if (!lists || lessonNumber < 1 || static_cast<size_t>(lessonNumber) > lists->size()) return row;
   for (const std::string& word : (*lists)[static_cast<size_t>(lessonNumber) - 1]) {
@@ -37,8 +37,7 @@ void AppendShownWord(std::string& out, const std::vector<std::string>& sequence,
 }
 
 TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter& filter, const std::string& grapheme) {
-  // The same marker rule as the character lists: a leading nonspacing mark shows on a dotted circle.
-  TeachingOrderRow row{DisplayedCluster(grapheme), "0", std::string(kListMarkupPrefix), 0};
+  TeachingOrderRow row{RowDisplayText(grapheme), "0", std::string(kListMarkupPrefix), 0};
   if (state.graphemeUse)
     if (const int* total = state.graphemeUse->find(grapheme)) row.count = std::to_string(*total);
 
@@ -57,6 +56,12 @@ TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter&
 }
 
 }  // namespace
+
+std::string RowDisplayText(const LessonKey& entry) {
+  // The same marker rule as the character lists: a leading nonspacing mark shows on a dotted circle.
+  if (const std::string* grapheme = std::get_if<std::string>(&entry)) return DisplayedCluster(*grapheme);
+  return kSightWordRowText;
+}
 
 std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state) {
   std::vector<TeachingOrderRow> rows;

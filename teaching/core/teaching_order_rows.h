@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/core/lesson_key.h"
+
 namespace boravin {
 
 class WordAnalysis;
@@ -19,6 +21,10 @@ struct TeachingOrderRow {
 };
 
 inline constexpr const char* kSightWordRowText = "\u2686\u2686";
+
+// Column 0 of an entry's row: the grapheme, after "◌" when it begins with a nonspacing mark; "⚆⚆"
+// for a sight-word lesson.
+std::string RowDisplayText(const LessonKey& entry);
 
 // Every row, first lesson first, with the example words passed through the filters; no rows
 // while the analysis has no teaching order.

@@ -1,0 +1,150 @@
+// A hash table from pieces of text to a small value, made for looking up every word of a whole
+// Bible: the slots are small and hold short pieces themselves, so that the look-ups stay in the
+// cache and most need no second read.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boravin {
+
+namespace piece_table_detail {
+
+inline uint64_t Load64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+inline uint32_t Load32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// Equality of two short byte ranges of the same length, by word-sized reads.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8)
+      if (Load64(a + i) != Load64(b + i)) return false;
+    return Load64(a + n - 8) == Load64(b + n - 8);
+  }
+  if (n >= 4) return Load32(a) == Load32(b) && Load32(a + n - 4) == Load32(b + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace piece_table_detail
+
+// A piece's hash and its last (or only) one to eight bytes packed into a word: together with its
+// length, the packed word of a piece of up to eight bytes tells it apart from every other.
+struct PieceKey {
+  uint64_t hash;
+  uint64_t packed;
+};
+
+[[gnu::always_inline]] inline PieceKey KeyOf(std::string_view piece) {
+  using piece_table_detail::Load32;
+  using piece_table_detail::Load64;
+  const char* p = piece.data();
+  size_t n = piece.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  for (; n > 8; p += 8, n -= 8) {
+    h = (h ^ Load64(p)) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 31;
+  }
+  // Overlapping reads cover every remaining byte without a loop over them.
+  uint64_t packed = 0;
+  if (n >= 4)
+    packed = uint64_t{Load32(p + n - 4)} << 32 | Load32(p);
+  else if (n > 0)
+    packed = uint64_t{static_cast<uint8_t>(p[0])} << 16 | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+             static_cast<uint8_t>(p[n - 1]);
+  h = (h ^ packed) * 0x94D049BB133111EBull;
+  return {h ^ (h >> 29), packed};
+}
+
+// Open addressing with linear probing; pieces are copied in, so the table owns what it holds.
+template <typename Value>
+class PieceTable {
+ public:
+  explicit PieceTable(size_t expected = 0) {
+    size_t slots = 1024;
+    while (2 * slots < 3 * expected) slots *= 2;
+    slots_.resize(slots);
+  }
+
+  const Value* Find(std::string_view piece) const { return Find(piece, KeyOf(piece)); }
+
+  const Value* Find(std::string_view piece, const PieceKey& key) const {
+    const size_t mask = slots_.size() - 1;
+    const auto hash = static_cast<uint32_t>(key.hash);
+    for (size_t s = hash & mask; slots_[s].Used(); s = (s + 1) & mask) {
+      const Slot& slot = slots_[s];
+      if (slot.hash != hash || slot.Size() != piece.size()) continue;
+      if (piece.size() <= kInline
+              ? slot.bytes == key.packed
+              : piece_table_detail::SameBytes(arena_.data() + slot.bytes, piece.data(), piece.size()))
+        return &slot.value;
+    }
+    return nullptr;
+  }
+
+  // The piece must not be in the table yet.
+  void Insert(std::string_view piece, const PieceKey& key, Value value) {
+    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
+    Slot slot{static_cast<uint32_t>(key.hash), static_cast<uint32_t>(piece.size() << 1 | 1), key.packed, value};
+    if (piece.size() > kInline) {
+      slot.bytes = arena_.size();
+      arena_.append(piece);
+    }
+    Place(slot);
+    ++used_;
+  }
+
+  // The piece's value; a piece met for the first time gets `valueOfNew(piece)` and keeps it.
+  template <typename MakeValue>
+  Value FindOrInsert(std::string_view piece, MakeValue&& valueOfNew) {
+    const PieceKey key = KeyOf(piece);
+    if (const Value* value = Find(piece, key)) return *value;
+    const Value value = valueOfNew(piece);
+    Insert(piece, key, value);
+    return value;
+  }
+
+ private:
+  struct Slot {
+    uint32_t hash = 0;   // the hash's low bits: its home slot, and a first test
+    uint32_t meta = 0;   // size << 1 | used
+    uint64_t bytes = 0;  // the packed piece when it has up to eight bytes, else its place in the arena
+    Value value{};
+
+    bool Used() const { return (meta & 1) != 0; }
+    size_t Size() const { return meta >> 1; }
+  };
+  static constexpr size_t kInline = 8;
+
+  void Place(const Slot& slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t s = slot.hash & mask;
+    while (slots_[s].Used()) s = (s + 1) & mask;
+    slots_[s] = slot;
+  }
+
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.Used()) Place(slot);
+  }
+
+  std::vector<Slot> slots_;
+  std::string arena_;  // the pieces longer than a slot holds
+  size_t used_ = 0;
+};
+
+}  // namespace boravin
