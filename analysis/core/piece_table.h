@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace boravin {
@@ -47,12 +49,24 @@ struct PieceKey {
   uint64_t packed;
 };
 
+namespace piece_table_detail {
+
+inline constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
+
+// The last step of every hash; for a piece of up to eight bytes, h is the seed mixed with its size.
+inline uint64_t FinishHash(uint64_t h, uint64_t packed) {
+  h = (h ^ packed) * 0x94D049BB133111EBull;
+  return h ^ (h >> 29);
+}
+
+}  // namespace piece_table_detail
+
 [[gnu::always_inline]] inline PieceKey KeyOf(std::string_view piece) {
   using piece_table_detail::Load32;
   using piece_table_detail::Load64;
   const char* p = piece.data();
   size_t n = piece.size();
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  uint64_t h = piece_table_detail::kSeed ^ n;
   for (; n > 8; p += 8, n -= 8) {
     h = (h ^ Load64(p)) * 0xBF58476D1CE4E5B9ull;
     h ^= h >> 31;
@@ -64,13 +78,18 @@ struct PieceKey {
   else if (n > 0)
     packed = uint64_t{static_cast<uint8_t>(p[0])} << 16 | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
              static_cast<uint8_t>(p[n - 1]);
-  h = (h ^ packed) * 0x94D049BB133111EBull;
-  return {h ^ (h >> 29), packed};
+  return {piece_table_detail::FinishHash(h, packed), packed};
 }
 
 // Open addressing with linear probing; pieces are copied in, so the table owns what it holds.
+// A slot is 16 bytes whatever the value: a piece of up to eight bytes is told apart by its size
+// and packed bytes alone, so its slot keeps the value where a longer piece's slot keeps its hash;
+// a longer piece keeps its value in the arena, in front of its bytes.
 template <typename Value>
 class PieceTable {
+  static_assert(sizeof(Value) <= sizeof(uint32_t) && std::is_trivially_copyable_v<Value>);
+  static constexpr size_t kInline = 8;
+
  public:
   explicit PieceTable(size_t expected = 0) {
     size_t slots = 1024;
@@ -78,28 +97,36 @@ class PieceTable {
     slots_.resize(slots);
   }
 
-  const Value* Find(std::string_view piece) const { return Find(piece, KeyOf(piece)); }
+  std::optional<Value> Find(std::string_view piece) const { return Find(piece, KeyOf(piece)); }
 
-  const Value* Find(std::string_view piece, const PieceKey& key) const {
+  [[gnu::always_inline]] std::optional<Value> Find(std::string_view piece, const PieceKey& key) const {
     const size_t mask = slots_.size() - 1;
     const auto hash = static_cast<uint32_t>(key.hash);
+    const auto meta = static_cast<uint32_t>(piece.size() << 1 | 1);
+    if (piece.size() <= kInline) {
+      for (size_t s = hash & mask; slots_[s].Used(); s = (s + 1) & mask)
+        if (slots_[s].meta == meta && slots_[s].bytes == key.packed) return Unpack(slots_[s].tag);
+      return std::nullopt;
+    }
     for (size_t s = hash & mask; slots_[s].Used(); s = (s + 1) & mask) {
       const Slot& slot = slots_[s];
-      if (slot.hash != hash || slot.Size() != piece.size()) continue;
-      if (piece.size() <= kInline
-              ? slot.bytes == key.packed
-              : piece_table_detail::SameBytes(arena_.data() + slot.bytes, piece.data(), piece.size()))
-        return &slot.value;
+      if (slot.meta != meta || slot.tag != hash) continue;
+      const char* stored = arena_.data() + slot.bytes;
+      if (piece_table_detail::SameBytes(stored + sizeof(uint32_t), piece.data(), piece.size()))
+        return Unpack(piece_table_detail::Load32(stored));
     }
-    return nullptr;
+    return std::nullopt;
   }
 
   // The piece must not be in the table yet.
   void Insert(std::string_view piece, const PieceKey& key, Value value) {
     if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
-    Slot slot{static_cast<uint32_t>(key.hash), static_cast<uint32_t>(piece.size() << 1 | 1), key.packed, value};
+    Slot slot{Pack(value), static_cast<uint32_t>(piece.size() << 1 | 1), key.packed};
     if (piece.size() > kInline) {
+      slot.tag = static_cast<uint32_t>(key.hash);
       slot.bytes = arena_.size();
+      const uint32_t packed = Pack(value);
+      arena_.append(reinterpret_cast<const char*>(&packed), sizeof packed);
       arena_.append(piece);
     }
     Place(slot);
@@ -110,7 +137,7 @@ class PieceTable {
   template <typename MakeValue>
   Value FindOrInsert(std::string_view piece, MakeValue&& valueOfNew) {
     const PieceKey key = KeyOf(piece);
-    if (const Value* value = Find(piece, key)) return *value;
+    if (const std::optional<Value> value = Find(piece, key)) return *value;
     const Value value = valueOfNew(piece);
     Insert(piece, key, value);
     return value;
@@ -118,19 +145,32 @@ class PieceTable {
 
  private:
   struct Slot {
-    uint32_t hash = 0;   // the hash's low bits: its home slot, and a first test
+    uint32_t tag = 0;    // the value of a short piece; the hash's low bits for a long one
     uint32_t meta = 0;   // size << 1 | used
     uint64_t bytes = 0;  // the packed piece when it has up to eight bytes, else its place in the arena
-    Value value{};
 
     bool Used() const { return (meta & 1) != 0; }
     size_t Size() const { return meta >> 1; }
+    // The hash's low bits, which place the slot; a short piece's hash follows from its slot.
+    uint32_t Home() const {
+      if (Size() > kInline) return tag;
+      return static_cast<uint32_t>(piece_table_detail::FinishHash(piece_table_detail::kSeed ^ Size(), bytes));
+    }
   };
-  static constexpr size_t kInline = 8;
+  static uint32_t Pack(Value value) {
+    uint32_t packed = 0;
+    std::memcpy(&packed, &value, sizeof value);
+    return packed;
+  }
+  static Value Unpack(uint32_t packed) {
+    Value value;
+    std::memcpy(&value, &packed, sizeof value);
+    return value;
+  }
 
   void Place(const Slot& slot) {
     const size_t mask = slots_.size() - 1;
-    size_t s = slot.hash & mask;
+    size_t s = slot.Home() & mask;
     while (slots_[s].Used()) s = (s + 1) & mask;
     slots_[s] = slot;
   }
@@ -143,7 +183,7 @@ class PieceTable {
   }
 
   std::vector<Slot> slots_;
-  std::string arena_;  // the pieces longer than a slot holds
+  std::string arena_;  // each piece longer than a slot holds, after its value
   size_t used_ = 0;
 };
 

@@ -29,7 +29,9 @@ class RunningWords {
   std::optional<size_t> Find(std::string_view lowerCased) const;
 
  private:
-  uint32_t IdOfPiece(std::string_view piece);
+  // The number of a piece's word; a piece is lower-cased only when first met as written.
+  uint32_t IdOfPiece(std::string_view piece, const PieceKey& pieceKey);
+  uint32_t IdOfLowerCased(const std::string& lower);
 
   std::vector<std::string> words_;
   std::vector<uint64_t> counts_;

@@ -70,8 +70,7 @@ class ReadableTest {
     return table_.FindOrInsert(piece, [this](std::string_view unknown) {
       const std::string lower = ToLowerFull(unknown);
       if (lower == unknown) return false;
-      const bool* readable = table_.Find(lower);
-      return readable && *readable;
+      return table_.Find(lower).value_or(false);
     });
   }
 
