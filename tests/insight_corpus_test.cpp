@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <iomanip>
+#include <locale>
 #include <sstream>
 
 #include "tests/cli_runner.h"
@@ -31,10 +32,12 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// "%.1f" whatever the tests' locale is.
 std::string OneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << std::fixed << std::setprecision(1) << value;
+  return text.str();
 }
 
 // Every corpus text: well-formed reports, and coverage and suggestions that agree: the words
