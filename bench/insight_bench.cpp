@@ -3,6 +3,8 @@
 // (the text check).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "analysis/core/break_class.h"
 #include "analysis/core/word_analysis.h"
 #include "bench/corpus_files.h"
@@ -92,12 +94,70 @@ void BM_TextCheck(benchmark::State& run) {
   run.counters["findings"] = static_cast<double>(findings);
 }
 
+// An answer's time over its floor's, both timed in every iteration, one right after the other, so
+// that the load of a shared machine weighs on both alike.
+template <typename Floor, typename Answer>
+void RatioToFloor(benchmark::State& run, Floor floor, Answer answer) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration floorTime{}, answerTime{};
+  for (auto _ : run) {
+    const auto start = Clock::now();
+    floor();
+    const auto middle = Clock::now();
+    answer();
+    floorTime += middle - start;
+    answerTime += Clock::now() - middle;
+  }
+  run.counters["ratio"] = static_cast<double>(answerTime.count()) / static_cast<double>(floorTime.count());
+}
+
+void BM_CoverageOverSplit(benchmark::State& run) {
+  const WordAnalysis* state = WolofBibleWithItsOrder();
+  if (!state) return run.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  RatioToFloor(
+      run, [&] { benchmark::DoNotOptimize(SplitEveryLine(*state)); },
+      [&] {
+        const RunningWords words = CountRunningWords(*state);
+        benchmark::DoNotOptimize(ReadingCoverage(*state, words).Lessons().data());
+      });
+}
+
+void BM_SuggestionsOverSplit(benchmark::State& run) {
+  const WordAnalysis* state = WolofBibleWithItsOrder();
+  if (!state) return run.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  const size_t lesson = state->teachingOrder->size() / 2;
+  RatioToFloor(
+      run, [&] { benchmark::DoNotOptimize(SplitEveryLine(*state)); },
+      [&] {
+        const RunningWords words = CountRunningWords(*state);
+        const ReadingCoverage coverage(*state, words);
+        benchmark::DoNotOptimize(SuggestSightWords(words, coverage, lesson, 10).data());
+      });
+}
+
+void BM_TextCheckOverLoading(benchmark::State& run) {
+  const WordAnalysis* state = WolofBibleWithItsOrder();
+  if (!state) return run.SkipWithError("the Wolof Bible of the shared corpus is missing");
+  const std::vector<std::string> files = WholeBible();
+  RatioToFloor(
+      run,
+      [&] {
+        WordAnalysis loaded;
+        LoadTexts(loaded, files);
+        benchmark::DoNotOptimize(loaded.words.size());
+      },
+      [&] { benchmark::DoNotOptimize(CheckTexts(*state).data()); });
+}
+
 BENCHMARK(BM_SplitEveryLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoverageOfEveryLesson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoverageOfCountedWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestionsForOneLesson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverageOverSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestionsOverSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextCheckOverLoading)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace boravin::bench

@@ -29,9 +29,8 @@ class RunningWords {
   std::optional<size_t> Find(std::string_view lowerCased) const;
 
  private:
-  // The number of a piece's word; a piece is lower-cased only when first met as written.
-  uint32_t IdOfPiece(std::string_view piece, const PieceKey& pieceKey);
-  uint32_t IdOfLowerCased(const std::string& lower);
+  // The number of the word of a piece not met before as written: lower-cased once, here.
+  [[gnu::noinline]] uint32_t AddPiece(std::string_view piece, const PieceKey& pieceKey);
 
   std::vector<std::string> words_;
   std::vector<uint64_t> counts_;
