@@ -247,9 +247,8 @@ void Session::Write(const PendingWrite& pending) {
       throw Failure("could not write " + pending.path);
     return;
   }
-  const std::string bytes = pending.exportFile
-                                ? PrepareExportBytes(pending.text, containsNFC, containsNFD, messages_)
-                                : pending.text;
+  const std::string bytes =
+      pending.exportFile ? PrepareExportBytes(pending.text, containsNFC, containsNFD, messages_) : pending.text;
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
     throw Failure("could not write to standard output");
 }

@@ -39,8 +39,8 @@ class Session {
   struct PendingWrite {
     std::string path;  // "-" for standard output
     std::string text;
-    bool exportFile;       // written with the byte-order mark and the export normalisation
-    bool project = false;  // a project file: written whole or not at all
+    bool exportFile;          // written with the byte-order mark and the export normalisation
+    bool project = false;     // a project file: written whole or not at all
     bool storedText = false;  // an export written as stored (NFD), whatever the input texts were
   };
 

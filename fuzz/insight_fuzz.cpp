@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)boravin::GetTextCheckText(state);
   boravin::CalculateTeachingOrder(state, (options & 4) != 0, (options & 8) != 0);
   if ((options & 16) && state.words.size() >= 2 && state.teachingOrder)
-    (void)boravin::InsertSightWordsInTeachingOrder(
-        state, state.teachingOrder->size() / 2, {state.words.at_index(0).first, state.words.at_index(1).first});
+    (void)boravin::InsertSightWordsInTeachingOrder(state, state.teachingOrder->size() / 2,
+                                                   {state.words.at_index(0).first, state.words.at_index(1).first});
   (void)boravin::GetCoverageText(state);
   (void)boravin::GetLessonWarningsText(state);
 

@@ -45,7 +45,8 @@ class CliInsightTest : public testing::Test {
 };
 
 TEST_F(CliInsightTest, CoverageWarningsAndSuggestionsOfASmallText) {
-  const CliResult result = RunCli({"--coverage", "-", "--lesson-warnings", "-", "--suggest-sight-words", "2", "5", Text()});
+  const CliResult result =
+      RunCli({"--coverage", "-", "--lesson-warnings", "-", "--suggest-sight-words", "2", "5", Text()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, kBom + kHeader +
                             "1\ta\t0\t0.0\t0\t0.0\t0\n"
@@ -74,7 +75,8 @@ TEST_F(CliInsightTest, FilesAreWrittenAsTheirStandardOutput) {
 // Texts typed composed give composed exports; suggestions and the text check keep the stored,
 // decomposed text.
 TEST_F(CliInsightTest, ExportsFollowTheInputNormalisationTheOthersStayDecomposed) {
-  const std::string composed = Write("composed.txt", "caf\xC3\xA9 caf\xC3\xA9 caf\xC3\xA9 t\xC3\xA9 t\xC3\xA9 t\xC3\xA9\n");
+  const std::string composed =
+      Write("composed.txt", "caf\xC3\xA9 caf\xC3\xA9 caf\xC3\xA9 t\xC3\xA9 t\xC3\xA9 t\xC3\xA9\n");
   const CliResult coverage = RunCli({"--coverage", "-", composed});
   EXPECT_NE(coverage.out.find("\t\xC3\xA9\t"), std::string::npos) << coverage.out;
   EXPECT_EQ(coverage.out.find("e\xCC\x81"), std::string::npos);

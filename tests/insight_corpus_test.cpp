@@ -58,7 +58,8 @@ TEST(CliInsightCorpusTest, EveryCorpusTextGivesConsistentReports) {
         std::vector<std::string> out;
         for (size_t at = 0; at != std::string::npos;) {
           const size_t next = reports.out.find(kBom, at + kBom.size());
-          out.push_back(reports.out.substr(at + kBom.size(), next == std::string::npos ? next : next - at - kBom.size()));
+          out.push_back(
+              reports.out.substr(at + kBom.size(), next == std::string::npos ? next : next - at - kBom.size()));
           at = next;
         }
         return out;
@@ -105,7 +106,8 @@ TEST(CliInsightCorpusTest, EveryCorpusTextGivesConsistentReports) {
       const std::vector<std::string> last = Fields(coverage.back());
       const uint64_t readable = std::stoull(last[2]);
       const uint64_t total = readable + unreadableRunning;
-      EXPECT_EQ(last[3], total == 0 ? "0.0" : OneDecimal(100.0 * static_cast<double>(readable) / static_cast<double>(total)))
+      EXPECT_EQ(last[3],
+                total == 0 ? "0.0" : OneDecimal(100.0 * static_cast<double>(readable) / static_cast<double>(total)))
           << text;
     }
   }

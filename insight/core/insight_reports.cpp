@@ -57,8 +57,8 @@ std::optional<std::string> GetCoverageText(const WordAnalysis& state) {
     const LessonCoverage& lesson = lessons[r];
     text += LessonColumns(state, r);
     text += std::to_string(lesson.readableRunning) + '\t' + Percentage(lesson.readableRunning, words.Total()) + '\t';
-    text += std::to_string(lesson.readableDistinct) + '\t' + Percentage(lesson.readableDistinct, words.Distinct()) +
-            '\t';
+    text +=
+        std::to_string(lesson.readableDistinct) + '\t' + Percentage(lesson.readableDistinct, words.Distinct()) + '\t';
     text += std::to_string(lesson.newDistinct) + '\n';
   }
   return text;

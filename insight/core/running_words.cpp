@@ -40,8 +40,6 @@ uint32_t RunningWords::AddPiece(std::string_view piece, const PieceKey& pieceKey
   return id;
 }
 
-std::optional<size_t> RunningWords::Find(std::string_view lowerCased) const {
-  return lowerCased_.Find(lowerCased);
-}
+std::optional<size_t> RunningWords::Find(std::string_view lowerCased) const { return lowerCased_.Find(lowerCased); }
 
 }  // namespace boravin

@@ -122,8 +122,7 @@ class WordFindings {
     for (size_t i = 0; i < word.size();) {
       const char32_t c = DecodeAt(word, i);
       if (IsApostrophe(c)) CountApostrophe(c, id);
-      if (IsInvisible(c) && std::find(invisible.begin(), invisible.end(), c) == invisible.end())
-        invisible.push_back(c);
+      if (IsInvisible(c) && std::find(invisible.begin(), invisible.end(), c) == invisible.end()) invisible.push_back(c);
       if (!IsLetter(c)) continue;
       UErrorCode status = U_ZERO_ERROR;
       const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
@@ -190,10 +189,9 @@ class ClusterTallies {
           }
           if (!NextCluster(line, pos, state.separateCombDiacritics, cluster)) break;
           const std::string_view text = line.substr(cluster.begin, cluster.end - cluster.begin);
-          const uint32_t tally = text.size() == 1 ? AsciiTally(text)
-                                                  : byBytes_.FindOrInsert(text, [this](std::string_view t) {
-                                                      return NewTally(t);
-                                                    });
+          const uint32_t tally = text.size() == 1
+                                     ? AsciiTally(text)
+                                     : byBytes_.FindOrInsert(text, [this](std::string_view t) { return NewTally(t); });
           Count(tally, {file, lineIndex, cluster.begin, cluster.end});
         }
       }

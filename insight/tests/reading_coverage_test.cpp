@@ -1,11 +1,12 @@
 // Reading coverage per lesson, sight-word suggestions and lesson warnings on small texts whose
 // figures can be counted by hand, and the report texts made from them.
+#include "insight/core/reading_coverage.h"
+
 #include <gtest/gtest.h>
 
 #include "analysis/core/break_class.h"
 #include "insight/core/insight_reports.h"
 #include "insight/core/lesson_warnings.h"
-#include "insight/core/reading_coverage.h"
 #include "insight/core/running_words.h"
 #include "insight/core/sight_word_suggestions.h"
 #include "teaching/tests/teaching_state.h"
@@ -23,7 +24,9 @@ WordAnalysis WithLines(WordAnalysis state, std::vector<std::vector<std::string>>
   return state;
 }
 
-RunningWords WordsOf(const WordAnalysis& state) { return RunningWords(state.fileLines, BreakClass(state.wordBreakChars)); }
+RunningWords WordsOf(const WordAnalysis& state) {
+  return RunningWords(state.fileLines, BreakClass(state.wordBreakChars));
+}
 
 // Lessons a (ba), i (bi), then sight words "lo", then o (bo, ko); the text holds 10 running
 // words, 5 of them distinct.
@@ -34,8 +37,7 @@ WordAnalysis FourLessons() {
 }
 
 TEST(RunningWords, EveryWordElementLowerCasedInOrderOfFirstOccurrence) {
-  const WordAnalysis state =
-      WithLines(WordAnalysis(), {{"Ba-ba 12 - \xC4\xB0ki\tBA", "ba-ba"}, {"STRASSE"}}, {"-"});
+  const WordAnalysis state = WithLines(WordAnalysis(), {{"Ba-ba 12 - \xC4\xB0ki\tBA", "ba-ba"}, {"STRASSE"}}, {"-"});
   const RunningWords words = WordsOf(state);
   // A run of digits is a running word too; a capital I with dot above lower-cases to i and a
   // combining dot (the full mapping).
@@ -108,8 +110,8 @@ TEST(Percentage, OneDecimalRoundedAsPrintfDoes) {
   const struct {
     uint64_t part, whole;
     const char* expected;
-  } cases[] = {{0, 0, "0.0"}, {5, 0, "0.0"}, {1, 3, "33.3"}, {2, 3, "66.7"}, {1, 8, "12.5"},
-               {1, 16, "6.2"},  // 6.25 is exact in binary and rounds to even
+  } cases[] = {{0, 0, "0.0"},   {5, 0, "0.0"},       {1, 3, "33.3"},
+               {2, 3, "66.7"},  {1, 8, "12.5"},      {1, 16, "6.2"},  // 6.25 is exact in binary and rounds to even
                {3, 3, "100.0"}, {1, 1000000, "0.0"}, {1, 1999, "0.1"}};
   for (const auto& c : cases) EXPECT_EQ(Percentage(c.part, c.whole), c.expected) << c.part << "/" << c.whole;
 }

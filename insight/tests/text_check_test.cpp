@@ -31,19 +31,25 @@ std::vector<std::string> DetailsOf(const std::vector<TextFinding>& findings, Tex
 
 // A Cyrillic a (U+0430) in a Latin word, three apostrophes, a soft hyphen and a zero-width space.
 WordAnalysis PlantedWords() {
-  WordAnalysis state = Texts({{"Kadu ak k\xD0\xB0" "du ak",
-                               "xale\xE2\x80\x99 xale' xale\xCA\xBC XALE\xE2\x80\x99",
-                               "ndaw\xC2\xADndaw wax\xE2\x80\x8Bwax \xCE\xB1\xCE\xB2" "c"}});
+  WordAnalysis state =
+      Texts({{"Kadu ak k\xD0\xB0"
+              "du ak",
+              "xale\xE2\x80\x99 xale' xale\xCA\xBC XALE\xE2\x80\x99",
+              "ndaw\xC2\xADndaw wax\xE2\x80\x8Bwax \xCE\xB1\xCE\xB2"
+              "c"}});
   state.wordBreakChars.push_back("\xE2\x80\x99");  // breaking words changes nothing here
   return state;
 }
 
 TEST(CheckTexts, FindsEachPlantedWordProblem) {
   const std::vector<TextFinding> findings = CheckTexts(PlantedWords());
-  EXPECT_EQ(DetailsOf(findings, TextFindingKind::kMixedScript),
-            (std::vector<std::string>{"k\xD0\xB0" "du\tLatn+Cyrl\t1", "\xCE\xB1\xCE\xB2" "c\tGrek+Latn\t1"}));
+  EXPECT_EQ(DetailsOf(findings, TextFindingKind::kMixedScript), (std::vector<std::string>{"k\xD0\xB0"
+                                                                                          "du\tLatn+Cyrl\t1",
+                                                                                          "\xCE\xB1\xCE\xB2"
+                                                                                          "c\tGrek+Latn\t1"}));
   EXPECT_EQ(DetailsOf(findings, TextFindingKind::kLookAlike),
-            (std::vector<std::string>{"kadu\t1\tk\xD0\xB0" "du\t1",
+            (std::vector<std::string>{"kadu\t1\tk\xD0\xB0"
+                                      "du\t1",
                                       "xale\xE2\x80\x99\t2\txale'\t1\txale\xCA\xBC\t1"}));
   EXPECT_EQ(DetailsOf(findings, TextFindingKind::kApostrophes),
             (std::vector<std::string>{"U+2019\t2\tU+0027\t1\tU+02BC\t1"}));
@@ -54,7 +60,9 @@ TEST(CheckTexts, FindsEachPlantedWordProblem) {
   const auto lookAlike = std::find_if(findings.begin(), findings.end(),
                                       [](const TextFinding& f) { return f.kind == TextFindingKind::kLookAlike; });
   ASSERT_NE(lookAlike, findings.end());
-  EXPECT_EQ(lookAlike->words, (std::vector<std::string>{"kadu", "k\xD0\xB0" "du"}));
+  EXPECT_EQ(lookAlike->words, (std::vector<std::string>{"kadu",
+                                                        "k\xD0\xB0"
+                                                        "du"}));
 }
 
 TEST(CheckTexts, OneApostropheKindAloneAndCleanWordsGiveNothing) {
@@ -66,10 +74,13 @@ TEST(CheckTexts, OneApostropheKindAloneAndCleanWordsGiveNothing) {
 TEST(CheckTexts, RareClustersOfTheInventoryWithTheWordsHoldingThem) {
   // Every other cluster, the space included, is met three times or more; a digit carrying an
   // accent is no cluster of the inventory.
-  const WordAnalysis state =
-      Texts({{"baba baba baba", "\xC5\x8B" "a\xC5\x8B baba"}, {"Xaba baXa", "be\xCC\x81 baba 1\xCC\x81"}});
+  const WordAnalysis state = Texts({{"baba baba baba",
+                                     "\xC5\x8B"
+                                     "a\xC5\x8B baba"},
+                                    {"Xaba baXa", "be\xCC\x81 baba 1\xCC\x81"}});
   EXPECT_EQ(GetTextCheckText(state),
-            "rare-character\t\xC5\x8B\t2\t\xC5\x8B" "a\xC5\x8B\n"
+            "rare-character\t\xC5\x8B\t2\t\xC5\x8B"
+            "a\xC5\x8B\n"
             "rare-character\tX\t2\txaba baxa\n"
             "rare-character\te\xCC\x81\t1\tbe\xCC\x81\n");
 }
@@ -77,7 +88,9 @@ TEST(CheckTexts, RareClustersOfTheInventoryWithTheWordsHoldingThem) {
 TEST(CheckTexts, ReportLinesNameTheKindFirst) {
   EXPECT_EQ(GetTextCheckText(Texts({{"ak ak ak ak"}})), "");
   const std::string report = GetTextCheckText(PlantedWords());
-  EXPECT_EQ(report.substr(0, report.find('\n')), "mixed-script\tk\xD0\xB0" "du\tLatn+Cyrl\t1");
+  EXPECT_EQ(report.substr(0, report.find('\n')),
+            "mixed-script\tk\xD0\xB0"
+            "du\tLatn+Cyrl\t1");
   EXPECT_NE(report.find("\napostrophes\tU+2019\t2\tU+0027\t1\tU+02BC\t1\ninvisible\tndaw"), std::string::npos);
 }
 
