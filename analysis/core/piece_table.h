@@ -3,6 +3,7 @@
 // cache and most need no second read.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -42,20 +43,25 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
 
 }  // namespace piece_table_detail
 
-// A piece's hash and its last (or only) one to eight bytes packed into a word: together with its
-// length, the packed word of a piece of up to eight bytes tells it apart from every other.
+// A piece's hash and its last (or only) one to eight bytes, the first of them lowest, packed into
+// a word with zeros above: together with its length, the packed word of a piece of up to eight
+// bytes tells it apart from every other.
 struct PieceKey {
   uint64_t hash;
   uint64_t packed;
 };
 
+// The packing reads bytes in the machine's order: the desktops this runs on are little-endian.
+static_assert(std::endian::native == std::endian::little);
+
 namespace piece_table_detail {
 
 inline constexpr uint64_t kSeed = 0x9E3779B97F4A7C15ull;
 
-// The last step of every hash; for a piece of up to eight bytes, h is the seed mixed with its size.
-inline uint64_t FinishHash(uint64_t h, uint64_t packed) {
-  h = (h ^ packed) * 0x94D049BB133111EBull;
+// The last step of every hash, over the last bytes and the size; a piece of up to eight bytes has
+// only this step, so its hash follows from its size and packed bytes.
+inline uint64_t FinishHash(uint64_t h, size_t size, uint64_t packed) {
+  h = (h ^ size ^ packed) * 0x94D049BB133111EBull;
   return h ^ (h >> 29);
 }
 
@@ -66,19 +72,28 @@ inline uint64_t FinishHash(uint64_t h, uint64_t packed) {
   using piece_table_detail::Load64;
   const char* p = piece.data();
   size_t n = piece.size();
-  uint64_t h = piece_table_detail::kSeed ^ n;
+  uint64_t h = piece_table_detail::kSeed;
   for (; n > 8; p += 8, n -= 8) {
     h = (h ^ Load64(p)) * 0xBF58476D1CE4E5B9ull;
     h ^= h >> 31;
   }
-  // Overlapping reads cover every remaining byte without a loop over them.
+  // Overlapping reads cover every remaining byte without a loop over them; where they overlap
+  // they bring the same bytes to the same places.
   uint64_t packed = 0;
   if (n >= 4)
-    packed = uint64_t{Load32(p + n - 4)} << 32 | Load32(p);
+    packed = uint64_t{Load32(p + n - 4)} << (8 * (n - 4)) | Load32(p);
   else if (n > 0)
-    packed = uint64_t{static_cast<uint8_t>(p[0])} << 16 | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
-             static_cast<uint8_t>(p[n - 1]);
-  return {piece_table_detail::FinishHash(h, packed), packed};
+    packed = uint64_t{static_cast<uint8_t>(p[n - 1])} << (8 * (n - 1)) |
+             uint64_t{static_cast<uint8_t>(p[n / 2])} << (8 * (n / 2)) | static_cast<uint8_t>(p[0]);
+  return {piece_table_detail::FinishHash(h, piece.size(), packed), packed};
+}
+
+// KeyOf of a piece of one to eight bytes that has eight bytes readable from its start, as a word
+// inside a line has: one read and a mask, and no branch on its length, which changes from word to
+// word unpredictably.
+[[gnu::always_inline]] inline PieceKey KeyOfShortWithin(const char* start, size_t size) {
+  const uint64_t packed = piece_table_detail::Load64(start) & (~uint64_t{0} >> (8 * (8 - size)));
+  return {piece_table_detail::FinishHash(piece_table_detail::kSeed, size, packed), packed};
 }
 
 // Open addressing with linear probing; pieces are copied in, so the table owns what it holds.
@@ -154,7 +169,7 @@ class PieceTable {
     // The hash's low bits, which place the slot; a short piece's hash follows from its slot.
     uint32_t Home() const {
       if (Size() > kInline) return tag;
-      return static_cast<uint32_t>(piece_table_detail::FinishHash(piece_table_detail::kSeed ^ Size(), bytes));
+      return static_cast<uint32_t>(piece_table_detail::FinishHash(piece_table_detail::kSeed, Size(), bytes));
     }
   };
   static uint32_t Pack(Value value) {
