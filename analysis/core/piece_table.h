@@ -88,11 +88,20 @@ inline uint64_t FinishHash(uint64_t h, size_t size, uint64_t packed) {
   return {piece_table_detail::FinishHash(h, piece.size(), packed), packed};
 }
 
-// KeyOf of a piece of one to eight bytes that has eight bytes readable from its start, as a word
-// inside a line has: one read and a mask, and no branch on its length, which changes from word to
-// word unpredictably.
-[[gnu::always_inline]] inline PieceKey KeyOfShortWithin(const char* start, size_t size) {
-  const uint64_t packed = piece_table_detail::Load64(start) & (~uint64_t{0} >> (8 * (8 - size)));
+// KeyOf of the piece of `text` at byte `begin` of `size` bytes. A short piece inside a longer text
+// is read with one load that runs past its start or its end within the text, and a mask or a
+// shift: no branch on its length, which changes from word to word unpredictably.
+[[gnu::always_inline]] inline PieceKey KeyOfWithin(std::string_view text, size_t begin, size_t size) {
+  using piece_table_detail::Load64;
+  const char* p = text.data() + begin;
+  uint64_t packed = 0;
+  if (size == 0 || size > 8) return KeyOf(std::string_view(p, size));
+  if (text.size() - begin >= 8)
+    packed = Load64(p) & (~uint64_t{0} >> (8 * (8 - size)));
+  else if (begin + size >= 8)
+    packed = Load64(p + size - 8) >> (8 * (8 - size));
+  else
+    return KeyOf(std::string_view(p, size));
   return {piece_table_detail::FinishHash(piece_table_detail::kSeed, size, packed), packed};
 }
 

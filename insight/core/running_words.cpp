@@ -14,9 +14,7 @@ RunningWords::RunningWords(const std::vector<std::vector<std::string>>& fileLine
       for (size_t e = 0; e + 1 < bounds.size(); e += 2) {
         if (bounds[e] == bounds[e + 1]) continue;  // the empty word before a leading separator, or after a trailing one
         const std::string_view piece = line.substr(bounds[e], bounds[e + 1] - bounds[e]);
-        const PieceKey key = piece.size() <= 8 && line.size() - bounds[e] >= 8
-                                 ? KeyOfShortWithin(piece.data(), piece.size())
-                                 : KeyOf(piece);
+        const PieceKey key = KeyOfWithin(line, bounds[e], piece.size());
         const std::optional<uint32_t> known = asWritten_.Find(piece, key);
         ++counts_[known ? *known : AddPiece(piece, key)];
         ++total;
