@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "analysis/core/break_class.h"
 #include "analysis/core/sfm_text.h"
 #include "base/core/user_messages.h"
 
@@ -55,6 +56,18 @@ void LoadTexts(WordAnalysis& state, const std::vector<std::string>& files) {
   ConfirmAsShown dialog;
   SilentMessages messages;
   for (const std::string& f : files) state.AddWordsFromFile(f, dialog, messages);
+}
+
+size_t SplitEveryLine(const WordAnalysis& state) {
+  const BreakClass breaks(state.wordBreakChars);
+  std::vector<size_t> bounds;
+  size_t elements = 0;
+  for (const auto& file : state.fileLines)
+    for (const std::string& line : file) {
+      SplitKeepingSeparators(line, breaks, bounds);
+      elements += bounds.size() - 1;
+    }
+  return elements;
 }
 
 }  // namespace boravin::bench

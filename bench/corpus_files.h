@@ -18,4 +18,8 @@ size_t TotalBytes(const std::vector<std::string>& files);
 // Loads the files into the state with the SFM dialog confirmed as shown; messages are dropped.
 void LoadTexts(WordAnalysis& state, const std::vector<std::string>& files);
 
+// Cuts every loaded line at the break class once, as every search over the texts must: the floor
+// of the searches' speed aims. Returns the number of elements.
+size_t SplitEveryLine(const WordAnalysis& state);
+
 }  // namespace boravin::bench

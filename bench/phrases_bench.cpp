@@ -14,6 +14,7 @@
 #include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
 #include "analysis/core/break_class.h"
+#include "bench/corpus_files.h"
 #include "teaching/core/example_word_filter.h"
 #include "teaching/core/phrase_concordance.h"
 #include "teaching/core/teaching_order_rows.h"
@@ -62,17 +63,7 @@ size_t LineCount(const WordAnalysis& state) {
 void BM_SplitEveryLine(benchmark::State& bench) {
   const WordAnalysis* state = WolofBible();
   if (!state) return bench.SkipWithError("the Wolof Bible of the shared corpus is missing");
-  for (auto _ : bench) {
-    const BreakClass breaks(state->wordBreakChars);
-    std::vector<size_t> bounds;
-    size_t elements = 0;
-    for (const auto& file : state->fileLines)
-      for (const std::string& line : file) {
-        SplitKeepingSeparators(line, breaks, bounds);
-        elements += bounds.size() - 1;
-      }
-    benchmark::DoNotOptimize(elements);
-  }
+  for (auto _ : bench) benchmark::DoNotOptimize(bench::SplitEveryLine(*state));
   bench.counters["lines"] = static_cast<double>(LineCount(*state));
 }
 BENCHMARK(BM_SplitEveryLine)->Unit(benchmark::kMillisecond);

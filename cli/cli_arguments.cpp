@@ -29,6 +29,18 @@ int64_t ParseLessonNumber(const std::string& option, const std::string& text) {
   return digits ? -value : value;
 }
 
+// A count is an ASCII decimal integer of 0 or more; huge ones saturate.
+uint64_t ParseCount(const std::string& option, const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    throw UsageError(option + ": the count must be a whole number of 0 or more, not \"" + text + "\"");
+  uint64_t value = 0;
+  for (const char c : text) {
+    if (value > (std::numeric_limits<uint64_t>::max() - 9) / 10) return std::numeric_limits<uint64_t>::max();
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  return value;
+}
+
 void SetOnce(std::optional<std::string>& field, const std::string& option, const std::string& value) {
   if (field) throw UsageError(option + " is given more than once");
   field = value;
@@ -88,6 +100,19 @@ const std::map<std::string, OptionRule, std::less<>>& Options() {
       {"--mark", {2, [](Request& r, const std::string& o, const V& v) {
                     r.outputs.push_back({Output::Kind::kMark, v[1], ParseLessonNumber(o, v[0])});
                   }}},
+      {"--coverage", {1, [](Request& r, const std::string&, const V& v) {
+                        r.outputs.push_back({Output::Kind::kCoverage, v[0], 0});
+                      }}},
+      {"--suggest-sight-words", {2, [](Request& r, const std::string& o, const V& v) {
+                                   r.outputs.push_back({Output::Kind::kSuggestSightWords, "",
+                                                        ParseLessonNumber(o, v[0]), ParseCount(o, v[1])});
+                                 }}},
+      {"--lesson-warnings", {1, [](Request& r, const std::string&, const V& v) {
+                               r.outputs.push_back({Output::Kind::kLessonWarnings, v[0], 0});
+                             }}},
+      {"--check-texts", {1, [](Request& r, const std::string&, const V& v) {
+                           r.outputs.push_back({Output::Kind::kCheckTexts, v[0], 0});
+                         }}},
   };
   return options;
 }
@@ -137,7 +162,8 @@ std::string UsageText() {
          "  --separate-diacritics  --word-breaking \"CLUSTERS\"  --word-forming \"CLUSTERS\"\n"
          "  --affixes \"LIST\"  --digraphs \"LIST\"  --count-each-word-once  --affixes-as-words\n"
          "Outputs, in the order given (\"-\" is standard output):\n"
-         "  --teaching-order FILE  --word-list FILE  --phrases N  --mark N FILE\n";
+         "  --teaching-order FILE  --word-list FILE  --phrases N  --mark N FILE\n"
+         "  --coverage FILE  --suggest-sight-words N K  --lesson-warnings FILE  --check-texts FILE\n";
 }
 
 }  // namespace boravin::cli

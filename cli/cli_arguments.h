@@ -23,9 +23,20 @@ struct Input {
 
 // One output, in command-line order.
 struct Output {
-  enum class Kind { kTeachingOrder, kWordList, kPhrases, kMark, kSave } kind;
-  std::string path;         // teaching order, word list ("-" is standard output), mark, project
-  int64_t lesson = 0;       // phrases, mark: 1 is the first lesson
+  enum class Kind {
+    kTeachingOrder,
+    kWordList,
+    kPhrases,
+    kMark,
+    kSave,
+    kCoverage,
+    kSuggestSightWords,
+    kLessonWarnings,
+    kCheckTexts
+  } kind;
+  std::string path;    // the file of every output but phrases and suggestions ("-" is standard output)
+  int64_t lesson = 0;  // phrases, mark, suggestions: 1 is the first lesson
+  uint64_t count = 0;  // suggestions: how many at most
 };
 
 struct Request {

@@ -1,6 +1,8 @@
 // One run of boravin-cli.
 #include "cli/cli_session.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 
@@ -9,6 +11,7 @@
 #include "analysis/core/word_breaks.h"
 #include "base/core/translation.h"
 #include "cli/cli_lexicon_questions.h"
+#include "insight/core/insight_reports.h"
 #include "lessons/core/mark_report.h"
 #include "lexicon_import/core/add_lexicon.h"
 #include "project/core/exports.h"
@@ -194,6 +197,23 @@ std::vector<Session::PendingWrite> Session::ComputeOutputs() const {
       case Output::Kind::kPhrases:
         writes.push_back({"-", GetPhraseLines(state_, LessonIndex(output.lesson)), false});
         break;
+      case Output::Kind::kCoverage:
+        RequireTeachingOrder("--coverage");
+        writes.push_back({output.path, *GetCoverageText(state_), true});
+        break;
+      case Output::Kind::kSuggestSightWords: {
+        RequireTeachingOrder("--suggest-sight-words");
+        const auto limit = static_cast<size_t>(std::min<uint64_t>(output.count, SIZE_MAX));
+        writes.push_back({"-", *GetSightWordSuggestionLines(state_, LessonIndex(output.lesson), limit), false});
+        break;
+      }
+      case Output::Kind::kLessonWarnings:
+        RequireTeachingOrder("--lesson-warnings");
+        writes.push_back({output.path, *GetLessonWarningsText(state_), true});
+        break;
+      case Output::Kind::kCheckTexts:
+        writes.push_back({output.path, GetTextCheckText(state_), true, false, true});
+        break;
     }
   }
   return writes;
@@ -205,6 +225,10 @@ size_t Session::LessonIndex(int64_t lessonNumber) const {
     throw Failure("lesson " + std::to_string(lessonNumber) + " is out of range (the teaching order has " +
                   std::to_string(lessons) + " lessons)");
   return static_cast<size_t>(lessonNumber - 1);
+}
+
+void Session::RequireTeachingOrder(const char* option) const {
+  if (!state_.teachingOrder) throw Failure(std::string(option) + ": there is no teaching order");
 }
 
 std::string Session::MarkReport(const Output& output) const {
@@ -230,14 +254,16 @@ void Session::Write(const PendingWrite& pending) {
     }
     return;
   }
+  // Text written as stored is an export of decomposed text alone: no conversion, no reminder.
+  const bool containsNFC = !pending.storedText && state_.containsNFC;
+  const bool containsNFD = !pending.storedText && state_.containsNFD;
   if (pending.path != "-") {
-    if (!WriteFile(pending.path, pending.text, state_.containsNFC, state_.containsNFD, messages_))
+    if (!WriteFile(pending.path, pending.text, containsNFC, containsNFD, messages_))
       throw Failure("could not write " + DisplayPath(pending.path));
     return;
   }
-  const std::string bytes = pending.exportFile
-                                ? PrepareExportBytes(pending.text, state_.containsNFC, state_.containsNFD, messages_)
-                                : pending.text;
+  const std::string bytes =
+      pending.exportFile ? PrepareExportBytes(pending.text, containsNFC, containsNFD, messages_) : pending.text;
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
     throw Failure("could not write to standard output");
 }

@@ -39,8 +39,9 @@ class Session {
   struct PendingWrite {
     std::string path;  // "-" for standard output
     std::string text;
-    bool exportFile;       // written with the byte-order mark and the export normalisation
-    bool project = false;  // a project file: written whole or not at all
+    bool exportFile;          // written with the byte-order mark and the export normalisation
+    bool project = false;     // a project file: written whole or not at all
+    bool storedText = false;  // an export written as stored (NFD), whatever the input texts were
   };
 
   void CheckSaveName() const;
@@ -55,6 +56,8 @@ class Session {
   // The 0-based index of a lesson number given on the command line; a Failure when out of range.
   size_t LessonIndex(int64_t lessonNumber) const;
   std::string MarkReport(const Output& output) const;
+  // A Failure naming the option when there is no teaching order.
+  void RequireTeachingOrder(const char* option) const;
   void Write(const PendingWrite& pending);
 
   const Request& request_;

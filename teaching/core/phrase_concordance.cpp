@@ -13,6 +13,8 @@
 #include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
 #include "analysis/core/break_class.h"
+#include "analysis/core/piece_table.h"
+#include "teaching/core/possible_words.h"
 
 namespace boravin {
 
@@ -25,19 +27,9 @@ using WordLists = std::vector<const std::vector<std::string>*>;
 // The word lists of lesson 0 to lessonIndex: views into the state, which outlives the search.
 WordLists PossibleWordLists(const WordAnalysis& state, size_t lessonIndex) {
   WordLists lists;
-  if (!state.teachingOrder) return lists;
-  const std::vector<LessonKey>& order = *state.teachingOrder;
-  const size_t end = std::min(lessonIndex + 1, order.size());
-  for (size_t e = 0; e < end; ++e) {
-    const std::vector<std::string>* list = nullptr;
-    if (const int* lessonNumber = std::get_if<int>(&order[e])) {
-      if (state.sightWords && *lessonNumber >= 1 && static_cast<size_t>(*lessonNumber) <= state.sightWords->size())
-        list = &(*state.sightWords)[static_cast<size_t>(*lessonNumber) - 1];
-    } else if (state.graphemeExampleWords) {
-      list = state.graphemeExampleWords->find(std::get<std::string>(order[e]));
-    }
-    if (list && !list->empty()) lists.push_back(list);
-  }
+  const size_t end = state.teachingOrder ? std::min(lessonIndex + 1, state.teachingOrder->size()) : 0;
+  for (size_t e = 0; e < end; ++e)
+    if (const std::vector<std::string>* list = LessonWords(state, e); list && !list->empty()) lists.push_back(list);
   return lists;
 }
 
@@ -47,37 +39,12 @@ bool AllSeparators(std::string_view word, const BreakClass& breaks) {
   return true;
 }
 
-uint64_t Load64(const char* p) {
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
-
-uint32_t Load32(const char* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
-// Equality of two short byte ranges of the same length, by word-sized reads.
-bool SameBytes(const char* a, const char* b, size_t n) {
-  if (n >= 8) {
-    for (size_t i = 0; i + 8 <= n; i += 8)
-      if (Load64(a + i) != Load64(b + i)) return false;
-    return Load64(a + n - 8) == Load64(b + n - 8);
-  }
-  if (n >= 4) return Load32(a) == Load32(b) && Load32(a + n - 4) == Load32(b + n - 4);
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 // Code points of valid UTF-8: the bytes that do not continue a sequence, eight at a time.
 size_t CodePoints(std::string_view s) {
   size_t continuations = 0;
   size_t i = 0;
   for (; i + 8 <= s.size(); i += 8) {
-    const uint64_t x = Load64(s.data() + i);
+    const uint64_t x = piece_table_detail::Load64(s.data() + i);
     const uint64_t marks = (x & ~(x << 1) & 0x8080808080808080ull) >> 7;  // one bit per continuation byte
     continuations += static_cast<size_t>((marks * 0x0101010101010101ull) >> 56);
   }
@@ -85,119 +52,36 @@ size_t CodePoints(std::string_view s) {
   return s.size() - continuations;
 }
 
-uint8_t Byte(char c) { return static_cast<uint8_t>(c); }
-
-// A piece's hash and its last (or only) one to eight bytes packed into a word: together with its
-// length, the packed word of a piece of up to eight bytes tells it apart from every other.
-struct PieceKey {
-  uint64_t hash;
-  uint64_t packed;
-};
-
-[[gnu::always_inline]] inline PieceKey KeyOf(std::string_view piece) {
-  const char* p = piece.data();
-  size_t n = piece.size();
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-  for (; n > 8; p += 8, n -= 8) {
-    h = (h ^ Load64(p)) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 31;
-  }
-  // Overlapping reads cover every remaining byte without a loop over them.
-  uint64_t packed = 0;
-  if (n >= 4)
-    packed = uint64_t{Load32(p + n - 4)} << 32 | Load32(p);
-  else if (n > 0)
-    packed = uint64_t{Byte(p[0])} << 16 | uint64_t{Byte(p[n / 2])} << 8 | Byte(p[n - 1]);
-  h = (h ^ packed) * 0x94D049BB133111EBull;
-  return {h ^ (h >> 29), packed};
-}
-
 // Whether a piece of text, lower-cased, is a possible word. Every possible word is known from
 // the start (words are stored lower-cased, so each stands for itself); any other piece is
-// lower-cased once, when first met, and remembered as it stands in the text. The slots are
-// small and hold short pieces themselves, so that the look-ups of a whole Bible stay in the cache
-// and most need no second read.
+// lower-cased once, when first met, and remembered as it stands in the text.
 class ReadableTest {
  public:
-  explicit ReadableTest(const WordLists& words) {
-    size_t count = 0;
-    for (const auto* list : words) count += list->size();
-    size_t slots = 1024;
-    while (2 * slots < 3 * count) slots *= 2;
-    slots_.resize(slots);
+  explicit ReadableTest(const WordLists& words) : table_(TotalSize(words)) {
     for (const auto* list : words) {
       for (std::string_view word : *list) {
         const PieceKey key = KeyOf(word);
-        if (!Find(word, key)) Insert(word, key, true);
+        if (!table_.Find(word, key)) table_.Insert(word, key, true);
       }
     }
   }
 
   bool operator()(std::string_view piece) {
-    const PieceKey key = KeyOf(piece);
-    if (const Slot* slot = Find(piece, key)) return slot->Readable();
-    const std::string lower = ToLowerFull(piece);
-    bool readable = false;
-    if (lower != piece)
-      if (const Slot* slot = Find(lower, KeyOf(lower))) readable = slot->Readable();
-    Insert(piece, key, readable);
-    return readable;
+    return table_.FindOrInsert(piece, [this](std::string_view unknown) {
+      const std::string lower = ToLowerFull(unknown);
+      if (lower == unknown) return false;
+      return table_.Find(lower).value_or(false);
+    });
   }
 
  private:
-  struct Slot {
-    uint32_t hash = 0;   // the hash's low bits: its home slot, and a first test
-    uint32_t meta = 0;   // size << 2 | readable << 1 | used
-    uint64_t bytes = 0;  // the packed piece when it has up to eight bytes, else its place in the arena
-
-    bool Used() const { return (meta & 1) != 0; }
-    bool Readable() const { return (meta & 2) != 0; }
-    size_t Size() const { return meta >> 2; }
-  };
-  static constexpr size_t kInline = 8;
-
-  const Slot* Find(std::string_view piece, const PieceKey& key) const {
-    const size_t mask = slots_.size() - 1;
-    const auto hash = static_cast<uint32_t>(key.hash);
-    for (size_t s = hash & mask; slots_[s].Used(); s = (s + 1) & mask) {
-      const Slot& slot = slots_[s];
-      if (slot.hash != hash || slot.Size() != piece.size()) continue;
-      if (piece.size() <= kInline ? slot.bytes == key.packed
-                                  : SameBytes(arena_.data() + slot.bytes, piece.data(), piece.size()))
-        return &slot;
-    }
-    return nullptr;
+  static size_t TotalSize(const WordLists& words) {
+    size_t count = 0;
+    for (const auto* list : words) count += list->size();
+    return count;
   }
 
-  void Insert(std::string_view piece, const PieceKey& key, bool readable) {
-    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
-    Slot slot{static_cast<uint32_t>(key.hash), static_cast<uint32_t>(piece.size() << 2 | size_t{readable} << 1 | 1),
-              key.packed};
-    if (piece.size() > kInline) {
-      slot.bytes = arena_.size();
-      arena_.append(piece);
-    }
-    Place(slot);
-    ++used_;
-  }
-
-  void Place(const Slot& slot) {
-    const size_t mask = slots_.size() - 1;
-    size_t s = slot.hash & mask;
-    while (slots_[s].Used()) s = (s + 1) & mask;
-    slots_[s] = slot;
-  }
-
-  void Grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.Used()) Place(slot);
-  }
-
-  std::vector<Slot> slots_;
-  std::string arena_;  // the pieces longer than a slot holds
-  size_t used_ = 0;
+  PieceTable<bool> table_;
 };
 
 // The phrase lines, written one after another into one buffer and sorted as references into it.

@@ -26,8 +26,7 @@ void AppendShownWord(std::string& out, const std::vector<std::string>& sequence,
 }
 
 TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter& filter, const std::string& grapheme) {
-  // The same marker rule as the character lists: a leading nonspacing mark shows on a dotted circle.
-  TeachingOrderRow row{DisplayedCluster(grapheme), "0", std::string(kListMarkupPrefix), 0};
+  TeachingOrderRow row{RowDisplayText(grapheme), "0", std::string(kListMarkupPrefix), 0};
   if (state.graphemeUse)
     if (const int64_t* total = state.graphemeUse->find(grapheme)) row.count = std::to_string(*total);
 
@@ -66,6 +65,12 @@ std::string ShownExamples(std::string_view markup, size_t maxBytes) {
   if (cut == std::string_view::npos) cut = markup.find(kWordGap, maxBytes);
   if (cut == std::string_view::npos) return std::string(markup);
   return std::string(markup.substr(0, cut)) + std::string(kWordGap) + "\u2026";
+}
+
+std::string RowDisplayText(const LessonKey& entry) {
+  // The same marker rule as the character lists: a leading nonspacing mark shows on a dotted circle.
+  if (const std::string* grapheme = std::get_if<std::string>(&entry)) return DisplayedCluster(*grapheme);
+  return kSightWordRowText;
 }
 
 std::vector<TeachingOrderRow> BuildTeachingOrderRows(const WordAnalysis& state) {

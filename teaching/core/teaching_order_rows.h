@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/core/lesson_key.h"
+
 namespace boravin {
 
 class WordAnalysis;
@@ -31,6 +33,10 @@ std::string ShownExamples(std::string_view markup, size_t maxBytes);
 // Enough markup to fill a row across a wide screen: a letter with its tags takes less than three
 // bytes, and more than three pixels.
 inline constexpr size_t kShownExampleBytes = 800;
+
+// Column 0 of an entry's row: the grapheme, after "◌" when it begins with a nonspacing mark; "⚆⚆"
+// for a sight-word lesson.
+std::string RowDisplayText(const LessonKey& entry);
 
 // Every row, first lesson first, with the example words passed through the filters; no rows
 // while the analysis has no teaching order.
