@@ -9,6 +9,7 @@
 #include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
+#include "analysis/core/word_list_rows.h"
 #include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "base/core/user_messages.h"
@@ -66,11 +67,15 @@ bool WordAnalysis::CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog
 
 bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages) {
   // The SFM check and the read see the same bytes, read once.
-  const std::optional<std::string> bytes = ReadFileBytes(filename);
+  std::string reason;
+  const std::optional<std::string> bytes = ReadFileBytes(filename, &reason);
   sfmProcessSFMs = false;
   const bool isSfm = bytes && CheckSfmText(*bytes, sfmDialog);
   if (!bytes || !IsValidUtf8(*bytes)) {
-    messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+    if (bytes) reason = Tr("it is not UTF-8 text");
+    // In a batch of many books the message must say which one failed, and why.
+    messages.ShowMessage(Tr("File error"), kIconInformation,
+                         Tr("Error. File could not be read.") + "\n" + FileDisplayName(filename, false) + ": " + reason);
     return false;
   }
   std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(*bytes), isSfm, *this);

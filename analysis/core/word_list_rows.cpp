@@ -25,7 +25,7 @@ WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count) {
   return key;
 }
 
-std::string WordFilterKey(std::string_view typed) { return ToLowerFull(typed); }
+std::string WordFilterKey(std::string_view typed) { return ToNFD(ToLowerFull(typed)); }
 
 bool WordRowVisible(std::string_view filterKey, const WordRowKey& row) {
   return filterKey.empty() || row.filterText.find(filterKey) != std::string::npos;

@@ -24,7 +24,8 @@ struct WordRowKey {
 };
 WordRowKey MakeWordRowKey(std::string_view rowMarkup, int count);
 
-// The filter text as the filter compares it: lower-cased, neither stripped nor normalised.
+// The filter text as the filter compares it: lower-cased and in NFD like the stored words, so a
+// letter typed precomposed finds the same letter stored decomposed; not stripped.
 std::string WordFilterKey(std::string_view typed);
 // Whether a word row shows under a filter key; an empty key shows every row.
 bool WordRowVisible(std::string_view filterKey, const WordRowKey& row);

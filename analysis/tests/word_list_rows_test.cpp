@@ -20,8 +20,9 @@ TEST(WordRowFilter, MatchesTheVisibleTextLowerCased) {
       {"span", kPrefixedRoot, false},                                             // tags are not text
       {"a&b", "\u200B<b>a&amp;b</b>", true},                                      // escapes are undone
       {"amp", "\u200B<b>a&amp;b</b>", false},
-      {"\u00e9", "\u200B<b>e\u0301</b>", false},  // no normalisation
-      {" ka", kPrefixedRoot, false},              // nor stripping
+      {"y\u00e0lla", "\u200B<b>ya\u0300lla</b>", true},  // typed precomposed, stored decomposed
+      {"Y\u00c0", "\u200B<b>ya\u0300lla</b>", true},     // a capital precomposed letter too
+      {" ka", kPrefixedRoot, false},                       // no stripping
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), MakeWordRowKey(c.markup, 1)), c.shown)

@@ -147,6 +147,16 @@ TEST_F(BoravinWindowTest, TypingInTheFilterShowsMatchingWordsAndTheFilteredCount
   EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING).size(), 3u);
 }
 
+// A keyboard types "à" precomposed; the texts hold it decomposed, as every stored word is.
+TEST_F(BoravinWindowTest, AFilterTypedPrecomposedFindsTheDecomposedWords) {
+  AddWord("ya\u0300lla", 5144);
+  AddWord("yalla", 2);
+  program.Window().UpdateWordList();
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "y\u00e0lla");
+  EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING), (std::vector<std::string>{"ya\u0300lla"}));
+  EXPECT_EQ(StatusText(), "Texts: 0  Unique words: 2  (1 filtered)");
+}
+
 TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
   AddWord("mona", 2);
   AddWord("kela", 1);

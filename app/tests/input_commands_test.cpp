@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -183,12 +184,46 @@ TEST_F(InputCommandsTest, AFileThatCannotBeReadIsReportedAndTheOthersStillLoad) 
   });
   Click("addTextsButton");
 
-  EXPECT_EQ(message, "Error. File could not be read.");
+  EXPECT_EQ(message, "Error. File could not be read.\na-broken.txt: it is not UTF-8 text");
   EXPECT_EQ(statusDuringMessage, "Reading a-broken.txt (1 of 2)...");
   EXPECT_FALSE(pageTakesCommands);
   EXPECT_EQ(State().fileNames, (std::vector<std::string>{good.string()}));
   EXPECT_EQ(FileRows(), (std::vector<std::string>{"b-good.txt"}));
   EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 1");
+}
+
+// What a chooser's filter lets through, asked as the chooser asks it for each file it lists.
+bool FilterAdmits(GtkFileFilter* filter, const char* name) {
+  GtkFileFilterInfo info{};
+  info.contains = static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_DISPLAY_NAME | GTK_FILE_FILTER_FILENAME);
+  info.display_name = name;
+  info.filename = name;
+  return gtk_file_filter_filter(filter, &info);
+}
+
+// A Bible's books end in ".SFM" or ".usfm": "Text files" lists them in any letter case, and
+// nothing that is not text; the lexicon chooser's LIFT filter is as tolerant of capitals.
+TEST_F(InputCommandsTest, TheChoosersFiltersListTheirEndingsInAnyCase) {
+  struct Expected {
+    const char* name;
+    bool admitted;
+  };
+  const std::vector<Expected> texts = {{"37HAGwolKYG.SFM", true}, {"01GEN.usfm", true}, {"notes.TXT", true},
+                                       {"book.ptx", true},        {"cover.png", false}, {"words.lift", false}};
+  const std::vector<Expected> lexicons = {{"words.LIFT", true}, {"words.lift", true}, {"words.db", false}};
+  for (const auto& [button, title, firstFilter, expected] :
+       {std::tuple{"addTextsButton", kTextsChooser, "Text files", &texts},
+        std::tuple{"addLexiconButton", kLexiconChooser, "LIFT files", &lexicons}}) {
+    AnswerDialog(title, [&, firstFilter = std::string(firstFilter), expected](Gtk::Dialog& dialog) {
+      GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.gobj());
+      GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+      ASSERT_NE(filter, nullptr);
+      EXPECT_EQ(gtk_file_filter_get_name(filter), firstFilter);
+      for (const Expected& file : *expected) EXPECT_EQ(FilterAdmits(filter, file.name), file.admitted) << file.name;
+      dialog.response(Gtk::RESPONSE_CANCEL);
+    });
+    Click(button);
+  }
 }
 
 TEST_F(InputCommandsTest, CancellingEitherChooserChangesNothing) {

@@ -19,6 +19,7 @@
 #include "analysis/core/word_division.h"
 #include "analysis/core/word_list_rows.h"
 #include "base/core/translation.h"
+#include "toolkit/ui/file_chooser_filter.h"
 #include "toolkit/ui/simple_yn_question.h"
 #include "toolkit/ui/ui_objects.h"
 #include "lexicon_import/core/add_lexicon.h"
@@ -56,13 +57,6 @@ void AddOpenAndCancel(Gtk::FileChooserDialog& chooser) {
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
   chooser.set_default_response(Gtk::RESPONSE_CANCEL);
-}
-
-void AddFilter(Gtk::FileChooser& chooser, const std::string& name, std::initializer_list<const char*> patterns) {
-  auto filter = Gtk::FileFilter::create();
-  filter->set_name(name);
-  for (const char* pattern : patterns) filter->add_pattern(pattern);
-  chooser.add_filter(filter);
 }
 
 // While files load, the window keeps drawing but takes no command that could change the state
@@ -307,8 +301,8 @@ void BoravinWindow::AddTexts(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Choose text(s) to open..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   AddOpenAndCancel(chooser);
   chooser.set_select_multiple(true);
-  AddFilter(chooser, Tr("Text files"), {"*.txt", "*.sfm"});
-  AddFilter(chooser, Tr("All files"), {"*"});
+  AddFileFilter(chooser, Tr("Text files"), kTextFileEndings);
+  AddFileFilter(chooser, Tr("All files"), {});
   if (chooser.run() != Gtk::RESPONSE_OK) return;
   const std::vector<std::string> paths = chooser.get_filenames();
   // Out of the way, so that the progress in the status bar shows; it is destroyed after the load.
@@ -345,8 +339,8 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
 void BoravinWindow::AddLexicon(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   AddOpenAndCancel(chooser);
-  AddFilter(chooser, Tr("LIFT files"), {"*.lift"});
-  AddFilter(chooser, Tr("SFM files (Toolbox)"), {"*"});
+  AddFileFilter(chooser, Tr("LIFT files"), kLiftFileEndings);
+  AddFileFilter(chooser, Tr("SFM files (Toolbox)"), {});
   if (chooser.run() != Gtk::RESPONSE_OK) return;
   const std::string path = chooser.get_filename();
 
