@@ -65,6 +65,16 @@ std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sor
   return order;
 }
 
+std::string ShownWordMarkup(std::string_view rowMarkup, bool selected) {
+  if (rowMarkup.starts_with(kListMarkupPrefix)) rowMarkup.remove_prefix(kListMarkupPrefix.size());
+  std::string shown(rowMarkup);
+  if (!selected) return shown;
+  for (size_t at = shown.find(kGrayOpen); at != std::string::npos; at = shown.find(kGrayOpen, at)) {
+    shown.replace(at, kGrayOpen.size(), "<span>");
+  }
+  return shown;
+}
+
 std::string FileDisplayName(std::string_view path, bool fullPath) {
   if (fullPath) return std::string(path);
 #ifdef _WIN32

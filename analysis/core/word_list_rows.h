@@ -46,6 +46,11 @@ bool GoesBefore(const WordRowKey& a, const WordRowKey& b, int sortId, bool desce
 // their given order, which a descending sort reverses with the rest.
 std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sortId, bool descending);
 
+// The markup a word cell draws from its row's markup: without the leading U+200B, which screen
+// readers would read out, and on the selected row without the gray of affixes and excluded words,
+// which is unreadable on the selection colour: they take the theme's selected text colour.
+std::string ShownWordMarkup(std::string_view rowMarkup, bool selected);
+
 // The file list's text for a path: the whole path, or what follows the last directory separator.
 std::string FileDisplayName(std::string_view path, bool fullPath);
 

@@ -30,6 +30,15 @@ TEST(WordRowFilter, MatchesTheVisibleTextLowerCased) {
   }
 }
 
+TEST(WordRowFilter, ShownMarkupDropsTheListPrefixAndTheGrayOfTheSelectedRow) {
+  EXPECT_EQ(ShownWordMarkup(kPrefixedRoot, false), "<span foreground=\"gray\">tu</span><b>ka</b>");
+  EXPECT_EQ(ShownWordMarkup(kPrefixedRoot, true), "<span>tu</span><b>ka</b>");
+  EXPECT_EQ(ShownWordMarkup("\u200B<span foreground=\"gray\">x</span> <span foreground=\"gray\">y</span>", true),
+            "<span>x</span> <span>y</span>");
+  // A word that itself begins with a zero-width space keeps it: only the one prefix goes.
+  EXPECT_EQ(ShownWordMarkup("\u200B<b>\u200Bka</b>", false), "<b>\u200Bka</b>");
+}
+
 TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {
   auto freq = [](int countA, const char* markupA, int countB, const char* markupB) {
     return CompareFreqRows(MakeWordRowKey(markupA, countA), MakeWordRowKey(markupB, countB));

@@ -98,6 +98,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
       wordListTreeView_(builder.Widget<Gtk::TreeView>(ui::kWordListTreeView)),
       wordListWordCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordListWordCellRenderer)),
+      wordListWordColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kWordListWordColumn)),
+      fileListTreeView_(builder.Widget<Gtk::TreeView>(ui::kFileListTreeView)),
       teachingOrderListStore_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
       teachingOrderTreeView_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       teachingOrderLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
@@ -117,7 +119,16 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
       lexiconChoiceDialogs_(*window_),
       wordListModels_(wordListTreeView_,
-                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }) {
+                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }),
+      wordListTooltip_(wordListTreeView_,
+                       [this](const Gtk::TreeModel::Path& path) {
+                         const Gtk::TreeModel::iterator row = WordListFilter()->get_iter(path);
+                         return row ? ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), false) : "";
+                       }),
+      fileListTooltip_(fileListTreeView_, [this](const Gtk::TreeModel::Path& path) {
+        const auto index = static_cast<size_t>(path.empty() ? -1 : path[0]);
+        return index < analysis_->fileNames.size() ? EscapeMarkup(analysis_->fileNames[index]) : "";
+      }) {
   // The examples column shows column 2 as markup, whatever the UI definition maps there.
   teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
   teachingOrderExamplesColumn_->add_attribute(*teachingOrderExamplesCellRenderer_.get(), "markup", 2);
@@ -134,6 +145,13 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   }
   wordListTreeView_.set_fixed_height_mode(true);
+  // Drawn from the row's markup, per shown row only; see ShownWordMarkup.
+  wordListWordColumn_->set_cell_data_func(
+      *wordListWordCellRenderer_.get(), [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
+        const bool selected = wordListTreeView_.get_selection()->is_selected(row);
+        static_cast<Gtk::CellRendererText*>(cell)->property_markup() =
+            ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), selected);
+      });
 
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);

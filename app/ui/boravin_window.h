@@ -30,6 +30,7 @@
 #include "analysis/ui/configure_sfm_dialog.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "lexicon_import/ui/lexicon_choice_dialogs.h"
+#include "toolkit/ui/row_tooltip.h"
 #include "toolkit/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
@@ -122,6 +123,8 @@ class BoravinWindow {
   Gtk::Entry& filterTextEntry_;
   Gtk::TreeView& wordListTreeView_;
   Glib::RefPtr<Gtk::CellRendererText> wordListWordCellRenderer_;
+  Glib::RefPtr<Gtk::TreeViewColumn> wordListWordColumn_;
+  Gtk::TreeView& fileListTreeView_;
   Glib::RefPtr<Gtk::ListStore> teachingOrderListStore_;
   Gtk::TreeView& teachingOrderTreeView_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
@@ -153,6 +156,9 @@ class BoravinWindow {
   LexiconChoiceDialogs lexiconChoiceDialogs_;
   // Last, since making its models already asks VisibleItem about every row.
   WordListModels wordListModels_;
+  // Long words and paths are cut in their cells, so they never widen the window; these show them whole.
+  RowTooltip wordListTooltip_;
+  RowTooltip fileListTooltip_;
 };
 
 }  // namespace boravin

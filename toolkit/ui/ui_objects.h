@@ -16,6 +16,8 @@ inline constexpr UiObject kFileListStore{"fileListStore", "GtkListStore"};
 inline constexpr UiObject kFilterTextEntry{"filterTextEntry", "GtkEntry"};
 inline constexpr UiObject kWordListTreeView{"wordListTreeView", "GtkTreeView"};
 inline constexpr UiObject kWordListWordCellRenderer{"wordListWordCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordListWordColumn{"wordListWordColumn", "GtkTreeViewColumn"};
+inline constexpr UiObject kFileListTreeView{"fileListTreeView", "GtkTreeView"};
 inline constexpr UiObject kTeachingOrderListStore{"teachingOrderListStore", "GtkListStore"};
 inline constexpr UiObject kTeachingOrderTreeView{"teachingOrderTreeView", "GtkTreeView"};
 inline constexpr UiObject kTeachingOrderLetterColumn{"teachingOrderLetterColumn", "GtkTreeViewColumn"};
@@ -96,6 +98,8 @@ inline constexpr UiObject kLookedUp[] = {
     kFilterTextEntry,
     kWordListTreeView,
     kWordListWordCellRenderer,
+    kWordListWordColumn,
+    kFileListTreeView,
     kTeachingOrderListStore,
     kTeachingOrderTreeView,
     kTeachingOrderLetterColumn,
