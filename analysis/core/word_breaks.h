@@ -12,6 +12,11 @@ class WordAnalysis;
 // "◌" before a cluster whose first code point is a nonspacing mark; any other cluster as it is.
 std::string DisplayedCluster(std::string_view cluster);
 
+// The text a list row shows for a shown cluster: a cluster made only of invisible or white-space
+// code points (a left-to-right mark from a Bible book, a tab) would be an empty-looking row, so it
+// is named instead, each code point as "U+200E LEFT-TO-RIGHT MARK", joined by " + ".
+std::string WordBreakRowLabel(std::string_view shown);
+
 // One entry of a word-break list: the cluster, and the text its row shows. The row keeps the
 // cluster itself, so a cluster that really begins with "◌" reads back unchanged.
 struct WordBreakEntry {
