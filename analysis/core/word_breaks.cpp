@@ -137,6 +137,18 @@ std::string WordBreaksChangedText() {
   return Tr("The list of word-breaking characters changed, so all\nof the text data is being reprocessed.");
 }
 
+int HandMadeWordCount(const WordAnalysis& state) {
+  int count = 0;
+  for (const auto& [word, record] : state.words)
+    if (record.manual || record.exclude) ++count;
+  return count;
+}
+
+std::string DiscardHandMadeWordsQuestion(int handMadeWords) {
+  return TrFormat("Reprocessing the texts discards the {} words you divided or excluded by hand. Continue?",
+                  {std::to_string(handMadeWords)});
+}
+
 void SetSeparateCombiningDiacritics(WordAnalysis& state, bool separate) {
   state.separateCombDiacritics = separate;
   state.dataChanged = true;

@@ -63,6 +63,11 @@ bool ConfirmWordBreaks(WordAnalysis& state, const std::vector<std::string>& brea
 // The message of the word-break button after a change.
 std::string WordBreaksChangedText();
 
+// The words the user divided or excluded by hand, which finding the words again discards.
+int HandMadeWordCount(const WordAnalysis& state);
+// The question asked before that happens, naming how many words would be lost.
+std::string DiscardHandMadeWordsQuestion(int handMadeWords);
+
 // The diacritic option changed: the state follows it and its characters are found again.
 void SetSeparateCombiningDiacritics(WordAnalysis& state, bool separate);
 

@@ -181,15 +181,21 @@ TEST_F(WordDiscoveryOptionsTest, MovingAMarkToTheBreakingListRecountsTheWords) {
 
   DialogWatch reprocessing("Reprocessing texts");
   std::vector<std::string> shownBreaks, shownForms;
-  std::string selected;
+  std::string selected, question;
   AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
     shownBreaks = BreakRows();
     DoubleClick("wordFormTreeView", "wordFormListStore", kCircledAcute);
     shownForms = FormRows();
     selected = SelectedRow("wordBreakTreeView");
+    // The hand-divided word is lost only once the user says so.
+    AnswerDialog("Hand-made word divisions", [&](Gtk::Dialog& asked) {
+      question = gtk_label_get_text(Get<GtkLabel>("simpleYNQuestionLabel"));
+      asked.response(kOk);
+    });
     dialog.response(kOk);
   });
   Click("wordBreakingCharsButton");
+  EXPECT_EQ(question, "Reprocessing the texts discards the 1 words you divided or excluded by hand. Continue?");
 
   EXPECT_EQ(shownBreaks, std::vector<std::string>{","});  // never the space nor the no-break space
   EXPECT_EQ(std::find(shownForms.begin(), shownForms.end(), kCircledAcute), shownForms.end());
@@ -203,6 +209,34 @@ TEST_F(WordDiscoveryOptionsTest, MovingAMarkToTheBreakingListRecountsTheWords) {
   EXPECT_EQ(Words(), (std::vector<std::string>{"ab", "a", "ba"}));
   EXPECT_FALSE(Analysis().words.at("ba").manual);
   EXPECT_TRUE(Analysis().dataChanged);
+}
+
+// No to the question keeps every word as the user made it, and the lists as they were.
+TEST_F(WordDiscoveryOptionsTest, NoBeforeReprocessingKeepsTheHandMadeWordsAndTheLists) {
+  LoadText("ab-ba cd");
+  Analysis().words.at("cd").exclude = true;
+  Analysis().words.at("cd").markupForm = "<span foreground=\"gray\">cd</span>";
+  const std::vector<std::string> breaksBefore = Analysis().wordBreakChars;
+  const std::vector<std::string> formsBefore = Analysis().wordFormChars;
+  DialogWatch reprocessing("Reprocessing texts");
+  int asked = 0;
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    DoubleClick("wordBreakTreeView", "wordBreakListStore", "-");
+    AnswerDialog("Hand-made word divisions", [&](Gtk::Dialog& question) {
+      ++asked;
+      question.response(GTK_RESPONSE_DELETE_EVENT);
+    });
+    dialog.response(kOk);
+  });
+  Click("wordBreakingCharsButton");
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(reprocessing.Seen(), 0);
+  EXPECT_TRUE(Analysis().words.at("cd").exclude);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"ab", "ba", "cd"}));
+  EXPECT_EQ(Analysis().wordBreakChars, breaksBefore);
+  EXPECT_EQ(Analysis().wordFormChars, formsBefore);
+  EXPECT_FALSE(Analysis().dataChanged);
 }
 
 TEST_F(WordDiscoveryOptionsTest, WordBreakDialogWithoutARealChangeReportsNothing) {

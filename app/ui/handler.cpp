@@ -195,7 +195,18 @@ void Handler::on_countWordRadioButton_toggled() { SaveCountingOption(kCountAllWo
 
 void Handler::on_wordBreakingCharsButton_clicked() {
   WordAnalysis& analysis = Window().Analysis();
+  const std::vector<std::string> breakingBefore = analysis.wordBreakChars;
+  const std::vector<std::string> formingBefore = analysis.wordFormChars;
   if (!RunWordBreaksDialog(analysis, Window().TheWordBreaksDialog())) return;
+  // Finding the words again loses every hand-made division and exclusion: the user decides first,
+  // and No keeps everything as it was.
+  if (const int handMade = HandMadeWordCount(analysis);
+      handMade > 0 &&
+      !question_.Run(Tr("Hand-made word divisions"), kIconWarning, DiscardHandMadeWordsQuestion(handMade))) {
+    analysis.wordBreakChars = breakingBefore;
+    analysis.wordFormChars = formingBefore;
+    return;
+  }
   message_.Run(Tr("Reprocessing texts"), kIconWarning, WordBreaksChangedText());
   analysis.ReprocessTextsForWords();
   Window().UpdateWordList();
