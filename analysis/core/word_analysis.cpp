@@ -58,10 +58,17 @@ bool WordAnalysis::CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog
   sfmProcessSFMs = false;
   const SfmProbe probe = ProbeSfmText(fileBytes);
   if (!probe.readable || !probe.isSfm) return false;
+  const SfmPreset preset = SfmPresetOf(probe);
   ApplySfmPresets(*this, probe, sfmDialog.controls);
+  if (sfmDialog.batchAnswer && sfmDialog.batchAnswer->preset == preset) {
+    ApplySfmAnswer(*this, sfmDialog.batchAnswer->controls);
+    return true;
+  }
   FillSfmEntries(*this, sfmDialog.controls);
+  sfmDialog.answerRestOfBatch = false;
   sfmDialog.Run(probe.preview);
   ApplySfmAnswer(*this, sfmDialog.controls);
+  if (sfmDialog.answerRestOfBatch) sfmDialog.batchAnswer = SfmBatchAnswer{preset, sfmDialog.controls};
   return true;
 }
 

@@ -306,6 +306,39 @@ TEST_F(InputCommandsTest, ClosingTheSfmDialogLoadsWithWhatItShowsAndTheControlsC
   EXPECT_FALSE(State().sfmProcessSFMs);
 }
 
+// Three books of one Bible, answered once: the dialog names the file and its place, and with its
+// check box on the other books are read the same way without a question.
+TEST_F(InputCommandsTest, OneSfmAnswerServesTheRemainingBooksOfTheBatch) {
+  std::vector<std::filesystem::path> books;
+  for (const char* name : {"31OBAwolKYG.SFM", "32JONwolKYG.SFM", "33MICwolKYG.SFM"}) {
+    books.push_back(folder.Write(name, "\\id X\n\\h Book\n\\c 1\n\\v 1 tuka\n\\v 2 mona\n"));
+  }
+  std::vector<std::string> named;
+  bool boxShown = false;
+  ChooseFiles(kTextsChooser, books);
+  AnswerDialog(kSfmDialog, [&](Gtk::Dialog& dialog) {
+    named.emplace_back(gtk_label_get_text(Get<GtkLabel>("sfmFileLabel")));
+    auto* box = Get<GtkToggleButton>("sfmUseForBatchCheckButton");
+    boxShown = gtk_widget_get_visible(GTK_WIDGET(box));
+    EXPECT_FALSE(gtk_toggle_button_get_active(box));  // off by default
+    gtk_entry_set_text(Get<GtkEntry>("configureSFMIgnoreEntry"), "id h c");
+    gtk_toggle_button_set_active(box, TRUE);
+    dialog.response(1);
+  });
+  int shown = 0;
+  const gulong counting = g_signal_connect_swapped(Get<GObject>("configureSFMDialog"), "show",
+                                                   G_CALLBACK(+[](int* count) { ++*count; }), &shown);
+  Click("addTextsButton");
+  g_signal_handler_disconnect(Get<GObject>("configureSFMDialog"), counting);
+
+  EXPECT_EQ(named, std::vector<std::string>{"File 1 of 3: 31OBAwolKYG.SFM"});
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(State().fileLines.size(), 3u);
+  for (const auto& lines : State().fileLines) EXPECT_EQ(lines, (std::vector<std::string>{"1 tuka", "2 mona"}));
+  EXPECT_EQ(FileRows(), (std::vector<std::string>{"31OBAwolKYG.SFM", "32JONwolKYG.SFM", "33MICwolKYG.SFM"}));
+}
+
 // Two writing systems, the second one holding the lexemes the user wants.
 constexpr const char* kTwoSystemsLift =
     "<lift><entry><lexical-unit><form lang='xb'><text>Bee</text></form><form lang='xa'><text>Ant</text></form>"

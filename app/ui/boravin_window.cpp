@@ -333,7 +333,9 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
   const unsigned progress = statusbar_.get_context_id(kProgressContext);
   const std::string total = std::to_string(paths.size());
   bool anyLoaded = false;
+  theConfigureSFMDialog_->BeginBatch();
   for (size_t i = 0; i < paths.size(); ++i) {
+    theConfigureSFMDialog_->place = {paths[i], i + 1, paths.size()};
     // A message about this file then stands beside its name.
     statusbar_.push(
         TrFormat("Reading {} ({} of {})...", {FileDisplayName(paths[i], ShowFullPath()), std::to_string(i + 1), total}),

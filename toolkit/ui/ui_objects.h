@@ -84,6 +84,8 @@ inline constexpr UiObject kConfigureSFMIgnoreButton{"configureSFMIgnoreButton", 
 inline constexpr UiObject kConfigureSFMProcessButton{"configureSFMProcessButton", "GtkRadioButton"};
 inline constexpr UiObject kConfigureSFMIgnoreEntry{"configureSFMIgnoreEntry", "GtkEntry"};
 inline constexpr UiObject kConfigureSFMProcessEntry{"configureSFMProcessEntry", "GtkEntry"};
+inline constexpr UiObject kSfmFileLabel{"sfmFileLabel", "GtkLabel"};
+inline constexpr UiObject kSfmUseForBatchCheckButton{"sfmUseForBatchCheckButton", "GtkCheckButton"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -163,6 +165,8 @@ inline constexpr UiObject kLookedUp[] = {
     kConfigureSFMProcessButton,
     kConfigureSFMIgnoreEntry,
     kConfigureSFMProcessEntry,
+    kSfmFileLabel,
+    kSfmUseForBatchCheckButton,
 };
 
 }  // namespace boravin::ui
