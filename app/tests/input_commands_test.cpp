@@ -44,6 +44,7 @@ T* FindChild(Gtk::Widget& widget) {
 // What a choice dialog offered, and what it was answered with.
 struct Choice {
   std::string label;
+  std::string fileLine;  // the line under the question
   std::vector<std::string> items;
   int activeAtStart = -1;
 };
@@ -105,6 +106,8 @@ class InputCommandsTest : public testing::ProgramWindowTest {
       ASSERT_NE(list, nullptr);
       ASSERT_NE(label, nullptr);
       seen.label = label->get_text();
+      std::vector<Gtk::Widget*> rows = dynamic_cast<Gtk::Box&>(*label->get_parent()).get_children();
+      if (rows.size() > 2) seen.fileLine = dynamic_cast<Gtk::Label&>(*rows[1]).get_text();
       seen.activeAtStart = list->get_active_row_number();
       GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(list->gobj()));
       GtkTreeIter row;
@@ -352,6 +355,8 @@ TEST_F(InputCommandsTest, LiftWithSeveralWritingSystemsAsksWhichOne) {
   Click("addLexiconButton");
 
   EXPECT_EQ(seen.label, "Select the writing system to use:");
+  EXPECT_EQ(seen.fileLine, "File: words.LIFT");
+  // Tags that ICU has no names for are offered as they are.
   EXPECT_EQ(seen.items, (std::vector<std::string>{"xa", "xb"}));
   EXPECT_EQ(seen.activeAtStart, 0);
   EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"Bee"}}));
@@ -395,10 +400,12 @@ TEST_F(InputCommandsTest, SfmDictionaryAsksForBothMarkersAndCancellingThePartOfS
   AnswerChoice(kMarkerDialog, 1, lexeme, [&] { AnswerChoice(kMarkerDialog, std::nullopt, pos); });
   Click("addLexiconButton");
 
+  // Each marker is offered with its first value in the file, and the file is named.
   EXPECT_EQ(lexeme.label, "Select the lexeme marker to use:");
-  EXPECT_EQ(lexeme.items, (std::vector<std::string>{"\\lx", "\\lx_xyz"}));
+  EXPECT_EQ(lexeme.fileLine, "File: dict.db");
+  EXPECT_EQ(lexeme.items, (std::vector<std::string>{"\\lx \u2014 tuka", "\\lx_xyz \u2014 Tukax"}));
   EXPECT_EQ(pos.label, "Select the part of speech marker to use:");
-  EXPECT_EQ(pos.items, (std::vector<std::string>{"\\ps", "\\psx"}));
+  EXPECT_EQ(pos.items, (std::vector<std::string>{"\\ps \u2014 n", "\\psx \u2014 nn"}));
   EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"Tukax", "monax"}}));
   EXPECT_EQ(Count("tukax"), 1);
   EXPECT_TRUE(State().pos_tags.empty());

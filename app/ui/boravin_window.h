@@ -96,6 +96,8 @@ class BoravinWindow {
   // The text direction of every window, open or yet to come; IsRTL follows it.
   void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
+  // The interface language's code, in which the window's own questions name languages.
+  void SetInterfaceLanguage(const std::string& code) { lexiconChoiceDialogs_.SetDisplayLanguage(code); }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
 

@@ -150,6 +150,7 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
   const TranslationLanguage& language = Languages().translation_languages().at(index);
   Window().SetInterfaceFont(language.InterfaceFont(PlatformEnvironment::Current().isWindows));
   Window().SetRightToLeft(language.IsRightToLeft());
+  Window().SetInterfaceLanguage(code);
   Languages().Activate(index);
   Builder().recursive_xml_translate(Builder().XmlRoot());
   Window().UpdateAffixList();
