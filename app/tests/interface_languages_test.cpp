@@ -11,6 +11,7 @@
 #include "app/tests/gui_test_support.h"
 #include "base/tests/temporary_folder.h"
 #include "app/ui/boravin.h"
+#include "toolkit/ui/installed_fonts.h"
 
 namespace boravin {
 namespace {
@@ -136,7 +137,8 @@ TEST_F(InterfaceLanguagesTest, RightToLeftLanguageTurnsTheWholeInterfaceAndEngli
   Activate(0);
   EXPECT_FALSE(program.Window().IsRTL());
   EXPECT_EQ(gtk_widget_get_direction(Get<GtkWidget>("mainWindow")), GTK_TEXT_DIR_LTR);
-  EXPECT_EQ(InterfaceFont(), "Ubuntu 12");
+  // Without the Ubuntu family the desktop's own font stays, never a fallback for a missing one.
+  EXPECT_EQ(InterfaceFont(), FontFamilyInstalled("Ubuntu") ? "Ubuntu 12" : BoravinWindow::DesktopFont());
 }
 
 TEST_F(InterfaceLanguagesTest, SavedLanguageIsActivatedAgainAtStartUp) {

@@ -20,6 +20,8 @@
 #include "analysis/core/word_list_rows.h"
 #include "base/core/translation.h"
 #include "toolkit/ui/file_chooser_filter.h"
+#include "toolkit/ui/installed_fonts.h"
+#include "toolkit/ui/screen_fit.h"
 #include "toolkit/ui/simple_yn_question.h"
 #include "toolkit/ui/ui_objects.h"
 #include "lexicon_import/core/add_lexicon.h"
@@ -57,6 +59,7 @@ void AddOpenAndCancel(Gtk::FileChooserDialog& chooser) {
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
   chooser.set_default_response(Gtk::RESPONSE_CANCEL);
+  KeepOnSmallScreen(chooser);
 }
 
 // While files load, the window keeps drawing but takes no command that could change the state
@@ -160,6 +163,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
   theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
 
+  DesktopFont();
   SetInterfaceFont(kInterfaceFont);
 
   for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{
@@ -220,7 +224,22 @@ void BoravinWindow::ApplyNewFont() {
 }
 
 void BoravinWindow::SetInterfaceFont(const std::string& font) {
-  window_->get_settings()->property_gtk_font_name() = font;
+  // A font whose family is missing would fall back differently for each kind of widget, and the
+  // choosers would be sized from the fallback: the desktop's own font serves instead.
+  const std::string family = Pango::FontDescription(font).get_family().raw();
+  window_->get_settings()->property_gtk_font_name() = FontFamilyInstalled(family) ? font : DesktopFont();
+}
+
+const std::string& BoravinWindow::DesktopFont() {
+  // Read before the program first sets it: the settings live as long as the process.
+  static const std::string font = [] {
+    gchar* name = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &name, nullptr);
+    std::string value = name == nullptr ? "" : name;
+    g_free(name);
+    return value;
+  }();
+  return font;
 }
 
 void BoravinWindow::SetRightToLeft(bool rightToLeft) {

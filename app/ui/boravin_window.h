@@ -91,8 +91,11 @@ class BoravinWindow {
   WordBreaksDialog& TheWordBreaksDialog() { return *theWordBreaksDialog_; }
   DigraphsDialog& TheDigraphsDialog() { return *theDigraphsDialog_; }
 
-  // The font of the whole interface, as a Pango font name, through the screen's settings.
+  // The font of the whole interface, as a Pango font name, through the screen's settings; the
+  // desktop's own font where that font's family is not installed.
   void SetInterfaceFont(const std::string& font);
+  // The interface font the desktop set, which the program keeps where a font is not installed.
+  static const std::string& DesktopFont();
   // The text direction of every window, open or yet to come; IsRTL follows it.
   void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
