@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <libintl.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,17 @@ TEST_F(InterfaceLanguagesTest, FrenchAndBackChangeTheDefinitionsTextsAndTheTexts
   Activate(1);
   EXPECT_TRUE(IsActive(1));
   EXPECT_EQ(SavedLanguage(), "fr_FR");
+}
+
+// The file chooser's own texts come from GTK's catalogues: they follow the interface language.
+TEST_F(InterfaceLanguagesTest, GtkOwnTextsFollowTheInterfaceLanguage) {
+  if (!std::filesystem::exists(std::filesystem::path(bindtextdomain("gtk30", nullptr)) / "fr/LC_MESSAGES/gtk30.mo")) {
+    GTEST_SKIP() << "the system has no French catalogue of GTK";
+  }
+  Activate(1);
+  EXPECT_STREQ(g_dgettext("gtk30", "Recent"), "R\u00e9cents");
+  Activate(0);
+  EXPECT_STREQ(g_dgettext("gtk30", "Recent"), "Recent");
 }
 
 TEST_F(InterfaceLanguagesTest, ListedLanguagesFollowTheBuiltInItemsInCodeOrder) {

@@ -23,6 +23,7 @@
 #include "toolkit/ui/logger.h"
 #include "toolkit/ui/simple_message.h"
 #include "toolkit/ui/simple_yn_question.h"
+#include "toolkit/ui/toolkit_message_language.h"
 #include "toolkit/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 
@@ -151,6 +152,7 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
   Window().SetInterfaceFont(language.InterfaceFont(PlatformEnvironment::Current().isWindows));
   Window().SetRightToLeft(language.IsRightToLeft());
   Window().SetInterfaceLanguage(code);
+  SetToolkitMessageLanguage(code);
   Languages().Activate(index);
   Builder().recursive_xml_translate(Builder().XmlRoot());
   Window().UpdateAffixList();
