@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/core/word_analysis.h"
@@ -25,6 +26,10 @@ using testing::Flush;
 constexpr int kOk = 1;
 const std::string kAcute = "\u0301";
 const std::string kCircledAcute = "\u25CC\u0301";
+
+// The Teaching Order page's dialogs get their access keys with that page and are checked with it.
+constexpr std::string_view kTeachingOrderDialogs[] = {"sightWordsDialog", "filterDialog", "defineVowelsDialog",
+                                                      "concordanceDialog"};
 
 class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
  protected:
@@ -109,11 +114,19 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
     return consumed;
   }
 
-  // The access keys (Alt + letter) of every label shown in the main window now, each with its text.
-  std::multimap<guint, std::string> ShownAccessKeys() {
+  // The access keys (Alt + letter) of every label shown in the window now, each with its text.
+  static std::multimap<guint, std::string> ShownAccessKeys(GtkWidget* window) {
     std::multimap<guint, std::string> keys;
-    CollectAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")), keys);
+    CollectAccessKeys(window, keys);
     return keys;
+  }
+  static void ExpectEachKeyOnce(const std::multimap<guint, std::string>& keys, const std::string& where) {
+    for (auto key = keys.begin(); key != keys.end(); key = keys.upper_bound(key->first)) {
+      const auto [first, last] = keys.equal_range(key->first);
+      std::string sharing;
+      for (auto same = first; same != last; ++same) sharing += " \"" + same->second + "\"";
+      EXPECT_EQ(std::distance(first, last), 1) << where << ":" << sharing;
+    }
   }
   static void CollectAccessKeys(GtkWidget* widget, std::multimap<guint, std::string>& keys) {
     if (!gtk_widget_get_mapped(widget)) return;
@@ -406,19 +419,30 @@ TEST_F(WordDiscoveryOptionsTest, DigraphsDialogChangesNothingWhenCancelledOrConf
 }
 
 // An access key that two controls share only moves the focus between them, so each control of the
-// page, its tabs and the menu bar need keys of their own, in each built-in language.
-TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageReachesOneControlInEachLanguage) {
+// page, its tabs and the menu bar need keys of their own, and so does each control of every dialog,
+// in each built-in language.
+TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageAndOfEachDialogReachesOneControlInEachLanguage) {
   for (const char* language : {"englishInterfaceMenuItem", "frenchInterfaceMenuItem"}) {
     gtk_menu_item_activate(Get<GtkMenuItem>(language));
     Flush();
-    const std::multimap<guint, std::string> keys = ShownAccessKeys();
+    const std::multimap<guint, std::string> keys = ShownAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")));
     EXPECT_GT(keys.size(), 10u) << language;
-    for (auto key = keys.begin(); key != keys.end(); key = keys.upper_bound(key->first)) {
-      const auto [first, last] = keys.equal_range(key->first);
-      std::string sharing;
-      for (auto same = first; same != last; ++same) sharing += " \"" + same->second + "\"";
-      EXPECT_EQ(std::distance(first, last), 1) << language << ":" << sharing;
+    ExpectEachKeyOnce(keys, std::string(language) + " main window");
+    GSList* objects = gtk_builder_get_objects(program.Builder().gobj());
+    for (GSList* item = objects; item != nullptr; item = item->next) {
+      if (!GTK_IS_DIALOG(item->data)) continue;
+      GtkWidget* dialog = GTK_WIDGET(item->data);
+      const std::string id = gtk_buildable_get_name(GTK_BUILDABLE(dialog));
+      if (std::find(std::begin(kTeachingOrderDialogs), std::end(kTeachingOrderDialogs), id) !=
+          std::end(kTeachingOrderDialogs)) {
+        continue;
+      }
+      gtk_widget_show_all(dialog);
+      Flush();
+      ExpectEachKeyOnce(ShownAccessKeys(dialog), std::string(language) + " " + id);
+      gtk_widget_hide(dialog);
     }
+    g_slist_free(objects);
   }
 }
 

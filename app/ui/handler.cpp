@@ -155,6 +155,7 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
   SetToolkitMessageLanguage(code);
   Languages().Activate(index);
   Builder().recursive_xml_translate(Builder().XmlRoot());
+  Builder().NameLabelledWidgets();
   Window().UpdateAffixList();
   Window().ShowSummaryStatusBar();
   SaveOption(kLangKey, code);
