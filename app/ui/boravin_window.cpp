@@ -53,6 +53,16 @@ constexpr const char* kProgressContext = "loading";
 // Enough to draw and to handle the events of a moment, never an endless wait on a busy loop.
 constexpr int kMaxPendingIterations = 200;
 
+// The chooser's field for typing a location, shown from the start: made on the first Ctrl+L
+// instead, it is sent that key before it exists, which GTK reports as a critical.
+void ShowLocationField(Gtk::FileChooserDialog& chooser) {
+  chooser.signal_map().connect([&chooser] {
+    for (Gtk::Widget* child : chooser.get_content_area()->get_children()) {
+      if (GTK_IS_FILE_CHOOSER_WIDGET(child->gobj())) g_signal_emit_by_name(child->gobj(), "location-popup", "");
+    }
+  });
+}
+
 // The buttons and placement of a chooser of files to open; Cancel is the default answer.
 void AddOpenAndCancel(Gtk::FileChooserDialog& chooser) {
   chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
@@ -60,6 +70,7 @@ void AddOpenAndCancel(Gtk::FileChooserDialog& chooser) {
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
   chooser.set_default_response(Gtk::RESPONSE_CANCEL);
   KeepOnSmallScreen(chooser);
+  ShowLocationField(chooser);
 }
 
 // While files load, the window keeps drawing but takes no command that could change the state
