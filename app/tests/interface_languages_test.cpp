@@ -22,7 +22,7 @@ namespace {
 using testing::Flush;
 
 constexpr const char* kListedLanguages =
-    R"({"de_DE": ["Deutsch", "", "LTR"], "ar": ["العربية", "DejaVu Sans 13", "RTL"],
+    R"({"de_DE": ["Deutsch", "", "LTR"], "ckb": ["کوردی", "DejaVu Sans 13", "RTL"],
         "en_US": ["Not English", "Serif 9", "RTL"]})";
 
 class InterfaceLanguagesTest : public testing::ProgramWindowTest {
@@ -122,7 +122,7 @@ TEST_F(InterfaceLanguagesTest, GtkOwnTextsFollowTheInterfaceLanguage) {
 TEST_F(InterfaceLanguagesTest, ListedLanguagesFollowTheBuiltInItemsInCodeOrder) {
   const std::vector<GtkWidget*> children = MenuChildren();
   ASSERT_EQ(children.size(), 6u);
-  EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(children[4]))), "العربية");
+  EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(children[4]))), "کوردی");
   EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(children[5]))), "Deutsch");
   GSList* group = gtk_radio_menu_item_get_group(Get<GtkRadioMenuItem>("englishInterfaceMenuItem"));
   for (GtkWidget* added : {children[4], children[5]}) {
@@ -133,7 +133,7 @@ TEST_F(InterfaceLanguagesTest, ListedLanguagesFollowTheBuiltInItemsInCodeOrder) 
   ASSERT_EQ(languages.size(), 4u);
   EXPECT_EQ(languages[0].title, "English Interface");
   EXPECT_EQ(languages[0].font, "");
-  EXPECT_EQ(languages[2].code, "ar");
+  EXPECT_EQ(languages[2].code, "ckb");
   EXPECT_EQ(languages[3].code, "de_DE");
 }
 
@@ -146,7 +146,7 @@ TEST_F(InterfaceLanguagesTest, RightToLeftLanguageTurnsTheWholeInterfaceAndEngli
   EXPECT_EQ(InterfaceFont(), "DejaVu Sans 13");
   // No catalogue is installed for it: the English texts stay.
   EXPECT_EQ(Label("configureMenuItem"), "_Configure");
-  EXPECT_EQ(SavedLanguage(), "ar");
+  EXPECT_EQ(SavedLanguage(), "ckb");
 
   Activate(0);
   EXPECT_FALSE(program.Window().IsRTL());
@@ -161,7 +161,7 @@ TEST_F(InterfaceLanguagesTest, SavedLanguageIsActivatedAgainAtStartUp) {
     size_t activeItem;
     const char* configureLabel;
   };
-  for (const Case& c : {Case{"fr_FR", 1, "_Configurer"}, Case{"ar", 2, "_Configure"}, Case{"de_DE", 3, "_Configure"},
+  for (const Case& c : {Case{"fr_FR", 1, "_Configurer"}, Case{"ckb", 2, "_Configure"}, Case{"de_DE", 3, "_Configure"},
                         Case{"xx_YY", 0, "_Configure"}, Case{"en_US", 0, "_Configure"}}) {
     Activate(0);
     ASSERT_TRUE(config.SetOption(kLangKey, c.saved));

@@ -422,16 +422,25 @@ TEST_F(WordDiscoveryOptionsTest, DigraphsDialogChangesNothingWhenCancelledOrConf
 // page, its tabs and the menu bar need keys of their own, and so does each control of every dialog,
 // in each built-in language.
 TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageAndOfEachDialogReachesOneControlInEachLanguage) {
-  for (const char* language : {"englishInterfaceMenuItem", "frenchInterfaceMenuItem"}) {
-    gtk_menu_item_activate(Get<GtkMenuItem>(language));
+  // Every language item of the Configure menu: the built-in two and the listed ones.
+  GList* items = gtk_container_get_children(GTK_CONTAINER(Get<GtkMenu>("configureMenu")));
+  std::vector<GtkMenuItem*> languages;
+  for (GList* item = g_list_nth(items, 2); item != nullptr; item = item->next) {
+    languages.push_back(GTK_MENU_ITEM(item->data));
+  }
+  g_list_free(items);
+  EXPECT_GE(languages.size(), 7u);
+  for (GtkMenuItem* item : languages) {
+    gtk_menu_item_activate(item);
     Flush();
+    const std::string language = gtk_menu_item_get_label(item);
     const std::multimap<guint, std::string> keys = ShownAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")));
     EXPECT_GT(keys.size(), 10u) << language;
-    ExpectEachKeyOnce(keys, std::string(language) + " main window");
+    ExpectEachKeyOnce(keys, language + " main window");
     GSList* objects = gtk_builder_get_objects(program.Builder().gobj());
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-      if (!GTK_IS_DIALOG(item->data)) continue;
-      GtkWidget* dialog = GTK_WIDGET(item->data);
+    for (GSList* object = objects; object != nullptr; object = object->next) {
+      if (!GTK_IS_DIALOG(object->data)) continue;
+      GtkWidget* dialog = GTK_WIDGET(object->data);
       const std::string id = gtk_buildable_get_name(GTK_BUILDABLE(dialog));
       if (std::find(std::begin(kTeachingOrderDialogs), std::end(kTeachingOrderDialogs), id) !=
           std::end(kTeachingOrderDialogs)) {
@@ -439,7 +448,7 @@ TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageAndOfEachDialogReachesOn
       }
       gtk_widget_show_all(dialog);
       Flush();
-      ExpectEachKeyOnce(ShownAccessKeys(dialog), std::string(language) + " " + id);
+      ExpectEachKeyOnce(ShownAccessKeys(dialog), language + " " + id);
       gtk_widget_hide(dialog);
     }
     g_slist_free(objects);
