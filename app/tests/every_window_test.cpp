@@ -109,6 +109,12 @@ TEST_F(EveryWindowTest, EveryWidgetAPersonOperatesOrReadsHasAnAccessibleName) {
       const std::string shown = name == nullptr ? "" : name;
       EXPECT_FALSE(shown.empty()) << language << ": " << (id == nullptr ? G_OBJECT_TYPE_NAME(widget) : id);
       EXPECT_EQ(shown.find("\u200B"), std::string::npos) << id;
+      // Where the tooltip says more than the name, a screen reader reads it as the description.
+      if (gchar* tooltip = gtk_widget_get_tooltip_text(widget)) {
+        const char* description = atk_object_get_description(gtk_widget_get_accessible(widget));
+        EXPECT_TRUE(description != nullptr && *description != '\0') << id;
+        g_free(tooltip);
+      }
       ++checked;
     }
     g_slist_free(objects);
@@ -121,9 +127,9 @@ TEST_F(EveryWindowTest, EveryWidgetAPersonOperatesOrReadsHasAnAccessibleName) {
 // Tab in a field that holds one list or one division moves on to the next control, as in any
 // entry, instead of typing a tab into it (a division "ruut\t" is no division).
 TEST_F(EveryWindowTest, TabLeavesTheSinglePurposeTextFields) {
-  for (const auto& [dialogId, viewId] : {std::pair{"wordEditDialog", "divideWordTextView"},
-                                         std::pair{"affixesDialog", "affixesDialogTextView"},
-                                         std::pair{"digraphsDialog", "digraphsDialogTextView"}}) {
+  for (const auto& [dialogId, viewId] :
+       {std::pair{"wordEditDialog", "divideWordTextView"}, std::pair{"affixesDialog", "affixesDialogTextView"},
+        std::pair{"digraphsDialog", "digraphsDialogTextView"}}) {
     GtkWidget* dialog = Get<GtkWidget>(dialogId);
     GtkTextView* view = Get<GtkTextView>(viewId);
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);

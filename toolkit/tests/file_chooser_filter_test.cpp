@@ -13,7 +13,7 @@ TEST(CaseInsensitivePattern, MatchesTheEndingInAnyCaseOnly) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"sfm", "37HAGwolKYG.SFM", true}, {"sfm", "a.sfm", true},    {"sfm", "a.Sfm", true},
+      {"sfm", "37HAGwolKYG.SFM", true}, {"sfm", "a.sfm", true},     {"sfm", "a.Sfm", true},
       {"usfm", "01GEN.usfm", true},     {"txt", "notes.TXT", true}, {"sfm", "a.sfmx", false},
       {"sfm", "asfm", false},           {"txt", "a.png", false},    {"ptx", "a.PTX", true},
   };
