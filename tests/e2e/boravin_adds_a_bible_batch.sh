@@ -40,7 +40,7 @@ chooser=$(visible_window '^Choose text') || fail "no file chooser"
 focus "$chooser"
 xdotool key --clearmodifiers ctrl+l
 sleep 0.5
-xdotool type --delay 20 "$books/"
+xdotool type --delay 50 "$books/"
 sleep 0.5
 # The field completes the common start of the names ("3"); that completion is not wanted.
 xdotool key --clearmodifiers Delete

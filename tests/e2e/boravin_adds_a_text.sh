@@ -36,7 +36,7 @@ chooser=$(visible_window '^Choose text') || fail "no file chooser"
 focus "$chooser"
 xdotool key --clearmodifiers ctrl+l
 sleep 0.5
-xdotool type --delay 20 "$text"
+xdotool type --delay 50 "$text"
 sleep 0.5
 xdotool key --clearmodifiers Return
 
