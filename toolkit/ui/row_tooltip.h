@@ -13,7 +13,7 @@ class RowTooltip {
   // The tooltip's markup for the row at a path of the view's model; empty for none.
   using MarkupForRow = std::function<std::string(const Gtk::TreeModel::Path& path)>;
 
-  // Over a row the view shows that row's markup; elsewhere the view's own tooltip, if any.
+  // Over a row the view shows that row's markup above its own tooltip text; elsewhere that text alone.
   RowTooltip(Gtk::TreeView& view, MarkupForRow markupForRow);
   RowTooltip(const RowTooltip&) = delete;
   RowTooltip& operator=(const RowTooltip&) = delete;
