@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "analysis/core/markup.h"
 #include "analysis/tests/test_support.h"
 
@@ -81,11 +84,12 @@ TEST(WordDiscovery, EmptyAndRepeatedFilesAreStillAdded) {
 TEST(WordDiscovery, UnreadableFilesShowTheFileErrorAndChangeNothing) {
   LoadedState t;
   t.Add("ba\n");
-  // The second line names the file and the reason, so one failing book of a batch can be found.
+  // The second line names the file and the reason, so one failing book of a batch can be found;
+  // the system gives its reasons in the system's language.
   const std::pair<std::string, std::string> cases[] = {
-      {t.dir.Path("missing.txt"), "missing.txt: No such file or directory"},
+      {t.dir.Path("missing.txt"), std::string("missing.txt: ") + std::strerror(ENOENT)},
       {t.dir.Write("latin1.txt", "caf\xE9\n"), "latin1.txt: it is not UTF-8 text"},
-      {t.dir.Path(""), ": Is a directory"},
+      {t.dir.Path(""), std::string(": ") + std::strerror(EISDIR)},
   };
   for (const auto& [path, secondLine] : cases) {
     t.messages.shown.clear();
