@@ -9,6 +9,7 @@
 #include "lexicon_import/core/add_lexicon.h"
 #include "lexicon_import/core/lexicon_read_error.h"
 #include "lexicon_import/core/lift_lexicon.h"
+#include "lexicon_import/core/writing_system_label.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -19,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t tried = 0;
     for (const std::string& writingSystem : prep.writingSystems) {
       if (++tried > 4) break;
+      // The tag is offered with its name: the tag always leads, whatever ICU makes of it.
+      if (boravin::WritingSystemLabel(writingSystem, "fr_FR").rfind(writingSystem, 0) != 0) __builtin_trap();
       const auto records = boravin::LoadLiftLexicon(prep.document, writingSystem);
       for (const auto& record : records)
         if (record.lexeme.empty()) __builtin_trap();  // the reader never gives an empty headword

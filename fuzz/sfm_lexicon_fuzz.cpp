@@ -1,5 +1,5 @@
-// Fuzzes the SFM dictionary reader: decoding, fields and entries, the records for every offered
-// marker pair, and adding them to an analysis.
+// Fuzzes the SFM dictionary reader: decoding, fields and entries, the values offered beside the
+// markers, the records for every offered marker pair, and adding them to an analysis.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const boravin::SfmLexiconPrepResult prep = boravin::ParseSFMLexicon(bytes);
   boravin::WordAnalysis state;
   boravin::SilentMessages messages;
+  // The values offered beside the markers: one per offered marker at most, never empty.
+  const auto samples = boravin::FirstMarkerValues(prep.entries, prep.lexemeMarkers);
+  if (samples.size() > prep.lexemeMarkers.size()) __builtin_trap();
+  for (const auto& [marker, value] : samples)
+    if (value.empty()) __builtin_trap();
   for (const std::string& lexemeMarker : prep.lexemeMarkers) {
     std::optional<std::string> posMarker;
     if (!prep.posMarkers.empty()) posMarker = prep.posMarkers.back();

@@ -86,16 +86,23 @@ SfmProbe ProbeSfmText(std::string_view fileBytes) {
   return probe;
 }
 
-void ApplySfmPresets(WordAnalysis& state, const SfmProbe& probe, SfmDialogControls& controls) {
+SfmPreset SfmPresetOf(const SfmProbe& probe) {
   const auto noted = [&](std::string_view name) {
     return std::find(probe.markerNames.begin(), probe.markerNames.end(), name) != probe.markerNames.end();
   };
-  if (noted("lx")) {
+  if (noted("lx")) return SfmPreset::kLexicon;
+  if (noted("h") || noted("toc1") || noted("mt1")) return SfmPreset::kScripture;
+  return SfmPreset::kNone;
+}
+
+void ApplySfmPresets(WordAnalysis& state, const SfmProbe& probe, SfmDialogControls& controls) {
+  const SfmPreset preset = SfmPresetOf(probe);
+  if (preset == SfmPreset::kLexicon) {
     state.sfmIgnoreLines.clear();
     state.sfmProcessLines = "lx|pdv|xv";
     controls.removeMarkers = true;
     controls.ignoreActive = false;
-  } else if (noted("h") || noted("toc1") || noted("mt1")) {
+  } else if (preset == SfmPreset::kScripture) {
     state.sfmIgnoreLines = WordAnalysis::kDefaultSfmIgnoreLines;
     state.sfmProcessLines.clear();
     controls.removeMarkers = true;

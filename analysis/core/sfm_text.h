@@ -1,6 +1,8 @@
 // SFM texts: recognising them, the answer of the SFM dialog, and the rules that keep or join lines.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,22 @@ struct SfmDialogControls {
   std::string processEntry;   // configureSFMProcessEntry
 };
 
+// The preset a file's markers call for; a batch answer serves only files of the same preset.
+enum class SfmPreset { kNone, kLexicon, kScripture };
+
+// The file the dialog asks about and its place in the batch of files the user chose.
+struct SfmBatchPlace {
+  std::string fileName;
+  size_t number = 1;  // from 1
+  size_t total = 1;
+};
+
+// An answer the user gave for the remaining files of a batch, with the preset it was given under.
+struct SfmBatchAnswer {
+  SfmPreset preset = SfmPreset::kNone;
+  SfmDialogControls controls;
+};
+
 // Asks the user how to treat the markers of one SFM file. The entries have been filled when Run
 // is called; the dialog leaves its answer in the controls, whatever button closed it.
 class SfmDialog {
@@ -24,7 +42,16 @@ class SfmDialog {
   virtual ~SfmDialog() = default;
   virtual void Run(const std::string& preview) = 0;
 
+  // A new batch of files: no answer serves it yet.
+  void BeginBatch() { batchAnswer.reset(); }
+
   SfmDialogControls controls;
+  // Set by whoever loads a batch, before each file; the dialog names the file with it.
+  SfmBatchPlace place;
+  // The dialog sets this when the user wants the answer for the remaining files of the batch.
+  bool answerRestOfBatch = false;
+  // Once given, later files of the batch with the same preset are read with it, unasked.
+  std::optional<SfmBatchAnswer> batchAnswer;
 };
 
 // What the first ten lines of a file tell.
@@ -36,6 +63,9 @@ struct SfmProbe {
 };
 
 SfmProbe ProbeSfmText(std::string_view fileBytes);
+
+// The preset of a probed file: "lx" among its markers makes a lexicon, else "h", "toc1" or "mt1" scripture.
+SfmPreset SfmPresetOf(const SfmProbe& probe);
 
 // Sets the state's lists and the controls from the marker names noted by the probe.
 void ApplySfmPresets(WordAnalysis& state, const SfmProbe& probe, SfmDialogControls& controls);

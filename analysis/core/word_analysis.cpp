@@ -11,6 +11,7 @@
 #include "analysis/core/text_lines.h"
 #include "base/core/count_sum.h"
 #include "base/core/display_path.h"
+#include "analysis/core/word_list_rows.h"
 #include "base/core/file_reader.h"
 #include "analysis/core/unicode_text.h"
 #include "base/core/user_messages.h"
@@ -59,26 +60,36 @@ bool WordAnalysis::CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog
   sfmProcessSFMs = false;
   const SfmProbe probe = ProbeSfmText(fileBytes);
   if (!probe.readable || !probe.isSfm) return false;
+  const SfmPreset preset = SfmPresetOf(probe);
   ApplySfmPresets(*this, probe, sfmDialog.controls);
+  if (sfmDialog.batchAnswer && sfmDialog.batchAnswer->preset == preset) {
+    ApplySfmAnswer(*this, sfmDialog.batchAnswer->controls);
+    return true;
+  }
   FillSfmEntries(*this, sfmDialog.controls);
+  sfmDialog.answerRestOfBatch = false;
   sfmDialog.Run(probe.preview);
   ApplySfmAnswer(*this, sfmDialog.controls);
+  if (sfmDialog.answerRestOfBatch) sfmDialog.batchAnswer = SfmBatchAnswer{preset, sfmDialog.controls};
   return true;
 }
 
 bool WordAnalysis::AddWordsFromFile(const std::string& filename, SfmDialog& sfmDialog, MessageSink& messages) {
   // The SFM check and the read see the same bytes, read once.
-  const std::optional<std::string> bytes = ReadFileBytes(filename);
+  std::string reason;
+  const std::optional<std::string> bytes = ReadFileBytes(filename, &reason);
   if (!bytes) {
     sfmProcessSFMs = false;
-    ShowFileError(messages);
+    ShowFileError(filename, reason, messages);
     return false;
   }
   return AddWordsFromBytes(filename, *bytes, sfmDialog, messages);
 }
 
-void WordAnalysis::ShowFileError(MessageSink& messages) {
-  messages.ShowMessage(Tr("File error"), kIconInformation, Tr("Error. File could not be read."));
+void WordAnalysis::ShowFileError(const std::string& filename, const std::string& reason, MessageSink& messages) {
+  // In a batch of many books the message must say which one failed, and why.
+  messages.ShowMessage(Tr("File error"), kIconInformation,
+                       Tr("Error. File could not be read.") + "\n" + FileDisplayName(filename, false) + ": " + reason);
 }
 
 bool WordAnalysis::AddWordsFromBytes(const std::string& filename, std::string_view bytes, SfmDialog& sfmDialog,
@@ -86,7 +97,7 @@ bool WordAnalysis::AddWordsFromBytes(const std::string& filename, std::string_vi
   sfmProcessSFMs = false;
   const bool isSfm = CheckSfmText(bytes, sfmDialog);
   if (!IsValidUtf8(bytes)) {
-    ShowFileError(messages);
+    ShowFileError(filename, Tr("it is not UTF-8 text"), messages);
     return false;
   }
   std::vector<std::string> lines = KeptLines(WithoutByteOrderMark(bytes), isSfm, *this);

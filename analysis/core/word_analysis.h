@@ -91,7 +91,7 @@ class WordAnalysis {
 
  private:
   bool CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog);
-  static void ShowFileError(MessageSink& messages);
+  static void ShowFileError(const std::string& filename, const std::string& reason, MessageSink& messages);
   void AddWord(std::string_view piece);
   // Marks the automatic words from this index on; earlier ones must be marked already.
   void MarkAffixesFrom(size_t firstWord);

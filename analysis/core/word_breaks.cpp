@@ -1,7 +1,10 @@
 // The word-breaking and word-forming lists of the word-break dialog.
 #include "analysis/core/word_breaks.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "analysis/core/unicode_text.h"
@@ -23,6 +26,47 @@ std::vector<std::string> Sorted(std::vector<std::string> list) {
 std::string DisplayedCluster(std::string_view cluster) {
   if (IsNonspacingMark(FirstCodePoint(cluster))) return std::string(kDottedCircleUtf8) + std::string(cluster);
   return std::string(cluster);
+}
+
+namespace {
+
+// Drawn as nothing, or as blank space: white space, controls, format characters and the code
+// points Unicode says to ignore by default.
+bool IsInvisible(char32_t c) {
+  const auto code = static_cast<UChar32>(c);
+  const int8_t category = u_charType(code);
+  return IsWhiteSpace(c) || category == U_CONTROL_CHAR || category == U_FORMAT_CHAR ||
+         u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+std::string CodePointName(char32_t c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+  char name[128];
+  UErrorCode status = U_ZERO_ERROR;
+  // Controls have no Unicode name; the extended name ("<control-0009>") still says what they are.
+  int32_t length = u_charName(static_cast<UChar32>(c), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+  if (U_SUCCESS(status) && length == 0) {
+    status = U_ZERO_ERROR;
+    length = u_charName(static_cast<UChar32>(c), U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
+  }
+  if (U_FAILURE(status) || length <= 0) return hex;
+  return std::string(hex) + " " + std::string(name, static_cast<size_t>(length));
+}
+
+}  // namespace
+
+std::string WordBreakRowLabel(std::string_view shown) {
+  const std::u32string codePoints = ToU32(shown);
+  if (codePoints.empty() || !std::all_of(codePoints.begin(), codePoints.end(), IsInvisible)) {
+    return std::string(shown);
+  }
+  std::string label;
+  for (const char32_t c : codePoints) {
+    if (!label.empty()) label += " + ";
+    label += CodePointName(c);
+  }
+  return label;
 }
 
 void SortAsDialogList(std::vector<WordBreakEntry>& entries) {
@@ -91,6 +135,18 @@ bool ConfirmWordBreaks(WordAnalysis& state, const std::vector<std::string>& brea
 
 std::string WordBreaksChangedText() {
   return Tr("The list of word-breaking characters changed, so all\nof the text data is being reprocessed.");
+}
+
+int HandMadeWordCount(const WordAnalysis& state) {
+  int count = 0;
+  for (const auto& [word, record] : state.words)
+    if (record.manual || record.exclude) ++count;
+  return count;
+}
+
+std::string DiscardHandMadeWordsQuestion(int handMadeWords) {
+  return TrFormat("Reprocessing the texts discards the {} words you divided or excluded by hand. Continue?",
+                  {std::to_string(handMadeWords)});
 }
 
 void SetSeparateCombiningDiacritics(WordAnalysis& state, bool separate) {

@@ -12,6 +12,11 @@ class WordAnalysis;
 // "◌" before a cluster whose first code point is a nonspacing mark; any other cluster as it is.
 std::string DisplayedCluster(std::string_view cluster);
 
+// The text a list row shows for a shown cluster: a cluster made only of invisible or white-space
+// code points (a left-to-right mark from a Bible book, a tab) would be an empty-looking row, so it
+// is named instead, each code point as "U+200E LEFT-TO-RIGHT MARK", joined by " + ".
+std::string WordBreakRowLabel(std::string_view shown);
+
 // One entry of a word-break list: the cluster, and the text its row shows. The row keeps the
 // cluster itself, so a cluster that really begins with "◌" reads back unchanged.
 struct WordBreakEntry {
@@ -57,6 +62,11 @@ bool ConfirmWordBreaks(WordAnalysis& state, const std::vector<std::string>& brea
 
 // The message of the word-break button after a change.
 std::string WordBreaksChangedText();
+
+// The words the user divided or excluded by hand, which finding the words again discards.
+int HandMadeWordCount(const WordAnalysis& state);
+// The question asked before that happens, naming how many words would be lost.
+std::string DiscardHandMadeWordsQuestion(int handMadeWords);
 
 // The diacritic option changed: the state follows it and its characters are found again.
 void SetSeparateCombiningDiacritics(WordAnalysis& state, bool separate);

@@ -25,7 +25,7 @@ WordRowKey MakeWordRowKey(std::string_view rowMarkup, int64_t count) {
   return key;
 }
 
-std::string WordFilterKey(std::string_view typed) { return ToLowerFull(typed); }
+std::string WordFilterKey(std::string_view typed) { return ToNFD(ToLowerFull(typed)); }
 
 bool WordRowVisible(std::string_view filterKey, const WordRowKey& row) {
   return filterKey.empty() || row.filterText.find(filterKey) != std::string::npos;
@@ -63,6 +63,16 @@ std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sor
                    [&keys, sortId](size_t a, size_t b) { return Ascends(keys[a], keys[b], sortId); });
   if (descending) std::reverse(order.begin(), order.end());
   return order;
+}
+
+std::string ShownWordMarkup(std::string_view rowMarkup, bool selected) {
+  if (rowMarkup.starts_with(kListMarkupPrefix)) rowMarkup.remove_prefix(kListMarkupPrefix.size());
+  std::string shown(rowMarkup);
+  if (!selected) return shown;
+  for (size_t at = shown.find(kGrayOpen); at != std::string::npos; at = shown.find(kGrayOpen, at)) {
+    shown.replace(at, kGrayOpen.size(), "<span>");
+  }
+  return shown;
 }
 
 std::string FileDisplayName(std::string_view path, bool fullPath) {

@@ -24,7 +24,8 @@ struct WordRowKey {
 };
 WordRowKey MakeWordRowKey(std::string_view rowMarkup, int64_t count);
 
-// The filter text as the filter compares it: lower-cased, neither stripped nor normalised.
+// The filter text as the filter compares it: lower-cased and in NFD like the stored words, so a
+// letter typed precomposed finds the same letter stored decomposed; not stripped.
 std::string WordFilterKey(std::string_view typed);
 // Whether a word row shows under a filter key; an empty key shows every row.
 bool WordRowVisible(std::string_view filterKey, const WordRowKey& row);
@@ -44,6 +45,11 @@ bool GoesBefore(const WordRowKey& a, const WordRowKey& b, int sortId, bool desce
 // The positions of keys in the order of a header's sort; rows that neither order puts first keep
 // their given order, which a descending sort reverses with the rest.
 std::vector<size_t> HeaderSortOrder(const std::vector<WordRowKey>& keys, int sortId, bool descending);
+
+// The markup a word cell draws from its row's markup: without the leading U+200B, which screen
+// readers would read out, and on the selected row without the gray of affixes and excluded words,
+// which is unreadable on the selection colour: they take the theme's selected text colour.
+std::string ShownWordMarkup(std::string_view rowMarkup, bool selected);
 
 // The file list's text for a path: the whole path, or what follows the last directory separator.
 std::string FileDisplayName(std::string_view path, bool fullPath);

@@ -156,5 +156,33 @@ TEST(SfmLoading, ControlsCarryOverFromOneSfmFileToTheNext) {
   EXPECT_THAT(t.state.fileLines[1], ElementsAre("x", "z", "w", "v"));
 }
 
+// One answer for the remaining books of a Bible: the files of the same preset are read with it and
+// nobody is asked again; a file that calls for another preset is still asked about.
+TEST(SfmLoading, AnAnswerForTheRestOfTheBatchServesTheFilesOfTheSamePreset) {
+  LoadedState t;
+  const std::string book = Lines({"\\id GEN", "\\h Genesis", "\\c 1", "\\v 1 tuka", "\\v 2 mona"});
+  const std::string dictionary = Lines({"\\lx ngala", "\\ge bird", "\\lx bele", "\\ge dog", "\\lx sapa"});
+  t.dialog.BeginBatch();
+  t.dialog.answer = [&](SfmDialogControls& c) {
+    c.ignoreEntry = "id h c";
+    t.dialog.answerRestOfBatch = true;
+  };
+  t.Add(book);
+  t.dialog.answer = nullptr;
+  t.Add(book);
+  t.Add(book);
+  EXPECT_EQ(t.dialog.previews.size(), 1u);
+  for (size_t file = 0; file < 3; ++file) EXPECT_THAT(t.state.fileLines[file], ElementsAre("1 tuka", "2 mona"));
+
+  t.Add(dictionary);  // another preset: asked, with its own presets shown
+  ASSERT_EQ(t.dialog.previews.size(), 2u);
+  EXPECT_FALSE(t.dialog.shownControls[1].ignoreActive);
+  EXPECT_FALSE(t.dialog.answerRestOfBatch);  // the check box starts off at every question
+
+  t.dialog.BeginBatch();  // a new batch asks again
+  t.Add(book);
+  EXPECT_EQ(t.dialog.previews.size(), 3u);
+}
+
 }  // namespace
 }  // namespace boravin

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "analysis/core/markup.h"
 #include "analysis/tests/test_support.h"
 
@@ -81,13 +84,20 @@ TEST(WordDiscovery, EmptyAndRepeatedFilesAreStillAdded) {
 TEST(WordDiscovery, UnreadableFilesShowTheFileErrorAndChangeNothing) {
   LoadedState t;
   t.Add("ba\n");
-  for (const std::string& path : {t.dir.Path("missing.txt"), t.dir.Write("latin1.txt", "caf\xE9\n"), t.dir.Path("")}) {
+  // The second line names the file and the reason, so one failing book of a batch can be found;
+  // the system gives its reasons in the system's language.
+  const std::pair<std::string, std::string> cases[] = {
+      {t.dir.Path("missing.txt"), std::string("missing.txt: ") + std::strerror(ENOENT)},
+      {t.dir.Write("latin1.txt", "caf\xE9\n"), "latin1.txt: it is not UTF-8 text"},
+      {t.dir.Path(""), std::string(": ") + std::strerror(EISDIR)},
+  };
+  for (const auto& [path, secondLine] : cases) {
     t.messages.shown.clear();
     EXPECT_FALSE(t.state.AddWordsFromFile(path, t.dialog, t.messages)) << path;
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.shown[0].title, "File error");
     EXPECT_EQ(t.messages.shown[0].icon, "dialog-information");
-    EXPECT_EQ(t.messages.shown[0].text, "Error. File could not be read.");
+    EXPECT_EQ(t.messages.shown[0].text, "Error. File could not be read.\n" + secondLine) << path;
   }
   EXPECT_EQ(t.state.GetNumFiles(), 1);
   EXPECT_EQ(t.state.fileLines.size(), 1u);

@@ -26,6 +26,19 @@ TEST(WordBreakLists, ShowEveryClusterButTheSpacesAndCircleLoneMarks) {
   EXPECT_THAT(lists.FormingClusters(), ::testing::UnorderedElementsAre("a", "b", "\u25CC\u0301"));
 }
 
+TEST(WordBreakLists, InvisibleEntriesAreNamedAndVisibleOnesShowAsThemselves) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\u200E", "U+200E LEFT-TO-RIGHT MARK"},
+      {"\t", "U+0009 <control-0009>"},
+      {"\u2009", "U+2009 THIN SPACE"},
+      {"\u200D\u2060", "U+200D ZERO WIDTH JOINER + U+2060 WORD JOINER"},
+      {"-", "-"},
+      {"\u25CC\u0301", "\u25CC\u0301"},  // a circled lone mark shows the circle, not a name
+      {"\u200Da", "\u200Da"},              // one visible code point makes the cluster visible
+  };
+  for (const auto& [shown, label] : cases) EXPECT_EQ(WordBreakRowLabel(shown), label) << label;
+}
+
 TEST(WordBreakLists, ConfirmingWithoutAMoveReportsNoChangeButSorts) {
   WordAnalysis state;
   state.wordBreakChars = {" ", "\u00A0", "?", "!"};

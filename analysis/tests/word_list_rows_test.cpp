@@ -20,13 +20,23 @@ TEST(WordRowFilter, MatchesTheVisibleTextLowerCased) {
       {"span", kPrefixedRoot, false},                                             // tags are not text
       {"a&b", "\u200B<b>a&amp;b</b>", true},                                      // escapes are undone
       {"amp", "\u200B<b>a&amp;b</b>", false},
-      {"\u00e9", "\u200B<b>e\u0301</b>", false},  // no normalisation
-      {" ka", kPrefixedRoot, false},              // nor stripping
+      {"y\u00e0lla", "\u200B<b>ya\u0300lla</b>", true},  // typed precomposed, stored decomposed
+      {"Y\u00c0", "\u200B<b>ya\u0300lla</b>", true},     // a capital precomposed letter too
+      {" ka", kPrefixedRoot, false},                       // no stripping
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WordRowVisible(WordFilterKey(c.typed), MakeWordRowKey(c.markup, 1)), c.shown)
         << c.typed << " in " << c.markup;
   }
+}
+
+TEST(WordRowFilter, ShownMarkupDropsTheListPrefixAndTheGrayOfTheSelectedRow) {
+  EXPECT_EQ(ShownWordMarkup(kPrefixedRoot, false), "<span foreground=\"gray\">tu</span><b>ka</b>");
+  EXPECT_EQ(ShownWordMarkup(kPrefixedRoot, true), "<span>tu</span><b>ka</b>");
+  EXPECT_EQ(ShownWordMarkup("\u200B<span foreground=\"gray\">x</span> <span foreground=\"gray\">y</span>", true),
+            "<span>x</span> <span>y</span>");
+  // A word that itself begins with a zero-width space keeps it: only the one prefix goes.
+  EXPECT_EQ(ShownWordMarkup("\u200B<b>\u200Bka</b>", false), "<b>\u200Bka</b>");
 }
 
 TEST(WordRowOrder, CountsThenTextWithTheTieReversed) {

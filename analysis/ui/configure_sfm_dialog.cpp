@@ -4,6 +4,8 @@
 #include <gtkmm/stylecontext.h>
 #include <gtkmm/textview.h>
 
+#include "analysis/core/word_list_rows.h"
+#include "base/core/translation.h"
 #include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
@@ -16,7 +18,9 @@ ConfigureSFMDialog::ConfigureSFMDialog(GtkBuilder& builder)
       ignoreButton_(builder.Widget<Gtk::RadioButton>(ui::kConfigureSFMIgnoreButton)),
       processButton_(builder.Widget<Gtk::RadioButton>(ui::kConfigureSFMProcessButton)),
       ignoreEntry_(builder.Widget<Gtk::Entry>(ui::kConfigureSFMIgnoreEntry)),
-      processEntry_(builder.Widget<Gtk::Entry>(ui::kConfigureSFMProcessEntry)) {
+      processEntry_(builder.Widget<Gtk::Entry>(ui::kConfigureSFMProcessEntry)),
+      fileLabel_(builder.Widget<Gtk::Label>(ui::kSfmFileLabel)),
+      useForBatchCheckButton_(builder.Widget<Gtk::CheckButton>(ui::kSfmUseForBatchCheckButton)) {
   // The preview shows the text in the vernacular font.
   builder.Widget<Gtk::TextView>(ui::kConfigureSFMTextView).get_style_context()->add_class("vernacular");
   // The controls start as the UI definition shows them.
@@ -25,6 +29,7 @@ ConfigureSFMDialog::ConfigureSFMDialog(GtkBuilder& builder)
 
 void ConfigureSFMDialog::Run(const std::string& preview) {
   ShowControls(preview);
+  ShowPlace();
   dialog_->run();
   dialog_->hide();
   ReadControls();
@@ -39,7 +44,18 @@ void ConfigureSFMDialog::ShowControls(const std::string& preview) {
   processEntry_.set_text(controls.processEntry);
 }
 
+void ConfigureSFMDialog::ShowPlace() {
+  const std::string name = FileDisplayName(place.fileName, false);
+  fileLabel_.set_text(place.total > 1 ? TrFormat("File {} of {}: {}", {std::to_string(place.number),
+                                                                         std::to_string(place.total), name})
+                                      : name);
+  // Off at every question: the user chooses each time to spare the remaining files the question.
+  useForBatchCheckButton_.set_active(answerRestOfBatch);
+  useForBatchCheckButton_.set_visible(place.number < place.total);
+}
+
 void ConfigureSFMDialog::ReadControls() {
+  answerRestOfBatch = useForBatchCheckButton_.get_visible() && useForBatchCheckButton_.get_active();
   controls.removeMarkers = removeButton_.get_active();
   controls.ignoreActive = ignoreButton_.get_active();
   controls.ignoreEntry = ignoreEntry_.get_text();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtkmm/dialog.h>
+#include <gtkmm/checkbutton.h>
 #include <gtkmm/entry.h>
+#include <gtkmm/label.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/textbuffer.h>
 
@@ -27,6 +29,8 @@ class ConfigureSFMDialog : public SfmDialog {
 
  private:
   void ShowControls(const std::string& preview);
+  // Names the file, and offers the answer for the rest of the batch while files remain.
+  void ShowPlace();
   void ReadControls();
 
   std::unique_ptr<Gtk::Dialog> dialog_;
@@ -37,6 +41,8 @@ class ConfigureSFMDialog : public SfmDialog {
   Gtk::RadioButton& processButton_;
   Gtk::Entry& ignoreEntry_;
   Gtk::Entry& processEntry_;
+  Gtk::Label& fileLabel_;
+  Gtk::CheckButton& useForBatchCheckButton_;
 };
 
 }  // namespace boravin

@@ -77,7 +77,7 @@ void WordBreaksDialog::Move(Side from, const Gtk::TreeModel::Path& path) {
     auto& targetStore = from == Side::kBreaking ? wordFormListStore_ : wordBreakListStore_;
     sourceStore->erase(sourceStore->get_iter(path));
     gtk_list_store_insert_with_values(targetStore->gobj(), nullptr, static_cast<int>(placed - target.begin()),
-                                      kShownColumn, moved.shown.c_str(), -1);
+                                      kShownColumn, WordBreakRowLabel(moved.shown).c_str(), -1);
   } else {
     ShowLists();
   }
@@ -96,7 +96,9 @@ void WordBreaksDialog::ShowLists() {
 
 void WordBreaksDialog::Fill(Gtk::ListStore& store, const std::vector<WordBreakEntry>& entries) {
   store.clear();
-  for (const WordBreakEntry& entry : entries) (*store.append()).set_value(kShownColumn, Glib::ustring(entry.shown));
+  for (const WordBreakEntry& entry : entries) {
+    (*store.append()).set_value(kShownColumn, Glib::ustring(WordBreakRowLabel(entry.shown)));
+  }
 }
 
 bool RunWordBreaksDialog(WordAnalysis& analysis, WordBreaksDialog& dialog) {

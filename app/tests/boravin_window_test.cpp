@@ -147,6 +147,68 @@ TEST_F(BoravinWindowTest, TypingInTheFilterShowsMatchingWordsAndTheFilteredCount
   EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING).size(), 3u);
 }
 
+// A keyboard types "à" precomposed; the texts hold it decomposed, as every stored word is.
+TEST_F(BoravinWindowTest, AFilterTypedPrecomposedFindsTheDecomposedWords) {
+  AddWord("ya\u0300lla", 5144);
+  AddWord("yalla", 2);
+  program.Window().UpdateWordList();
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "y\u00e0lla");
+  EXPECT_EQ(ShownWords(0, GTK_SORT_ASCENDING), (std::vector<std::string>{"ya\u0300lla"}));
+  EXPECT_EQ(StatusText(), "Texts: 0  Unique words: 2  (1 filtered)");
+}
+
+// One text holding a 400-letter word, or one long path, must not push the Count column and the
+// filter off the screen: the cells cut them and the window keeps its width.
+TEST_F(BoravinWindowTest, ALongWordAndALongPathLeaveTheWindowWidthUnchanged) {
+  AddWord("tuka", 3);
+  program.Window().UpdateWordList();
+  Flush();
+  const int widthBefore = gtk_widget_get_allocated_width(Get<GtkWidget>("mainWindow"));
+
+  AddWord(std::string(400, 'm'), 10);
+  program.Window().UpdateWordList();
+  program.Window().Analysis().fileNames = {"/home/ana/" + std::string(300, 'd') + "/08RUTwolKYG.SFM"};
+  gtk_toggle_button_set_active(Get<GtkToggleButton>("showFullPathCheckButton"), TRUE);
+  // Drawn for real: the list measures its rows as it draws them.
+  for (int frame = 0; frame < 10; ++frame) {
+    g_usleep(20000);
+    Flush();
+  }
+
+  EXPECT_EQ(gtk_widget_get_allocated_width(Get<GtkWidget>("mainWindow")), widthBefore);
+  // The Count column stays inside the list.
+  GtkTreeViewColumn* count = HeaderOf(1);
+  EXPECT_LE(gtk_tree_view_column_get_x_offset(count) + gtk_tree_view_column_get_width(count),
+            gtk_widget_get_allocated_width(GTK_WIDGET(WordListView())));
+}
+
+// A screen reader reads the word row as the word, without the list's leading zero-width space.
+TEST_F(BoravinWindowTest, WordCellsReadWithoutTheListPrefix) {
+  AddWord("tuka", 1, "<span foreground=\"gray\">tuka</span>");
+  program.Window().UpdateWordList();
+  Flush();
+  GtkTreeModel* model = gtk_tree_view_get_model(WordListView());
+  GtkTreeIter row;
+  ASSERT_TRUE(gtk_tree_model_get_iter_first(model, &row));
+  GtkTreeViewColumn* column = gtk_tree_view_get_column(WordListView(), 0);
+  auto* cell = Get<GObject>("wordListWordCellRenderer");
+  auto drawn = [&](const char* property) {
+    gtk_tree_view_column_cell_set_cell_data(column, model, &row, FALSE, FALSE);
+    gchar* value = nullptr;
+    g_object_get(cell, property, &value, nullptr);
+    std::string result = value == nullptr ? "" : value;
+    g_free(value);
+    return result;
+  };
+  EXPECT_EQ(drawn("text"), "tuka");
+  // The accessibility tree's cell of the row carries the same name.
+  AtkObject* table = gtk_widget_get_accessible(GTK_WIDGET(WordListView()));
+  AtkObject* first = atk_table_ref_at(ATK_TABLE(table), 0, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_STREQ(atk_object_get_name(first), "tuka");
+  g_object_unref(first);
+}
+
 TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
   AddWord("mona", 2);
   AddWord("kela", 1);

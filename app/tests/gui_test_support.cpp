@@ -9,10 +9,50 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/tests/temporary_folder.h"
 
 namespace boravin::testing {
+
+namespace {
+
+// The log domains whose warnings and criticals count as faults.
+constexpr const char* kToolkitLogDomains[] = {"Gtk", "Gdk", "GLib-GObject", "Pango", "GdkPixbuf", "Atk"};
+
+std::vector<std::string>& ToolkitWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
+void RecordToolkitWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+  ToolkitWarnings().push_back(std::string(domain == nullptr ? "" : domain) + ": " + message);
+  g_log_default_handler(domain, level, message, nullptr);
+}
+
+void WatchToolkitWarnings() {
+  static const bool installed = [] {
+    for (const char* domain : kToolkitLogDomains) {
+      g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+                        &RecordToolkitWarning, nullptr);
+    }
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
+
+ToolkitWarningsFailTest::ToolkitWarningsFailTest() {
+  WatchToolkitWarnings();
+  warningsBefore_ = ToolkitWarnings().size();
+}
+
+ToolkitWarningsFailTest::~ToolkitWarningsFailTest() {
+  const std::vector<std::string>& warnings = ToolkitWarnings();
+  for (size_t i = warningsBefore_; i < warnings.size(); ++i) ADD_FAILURE() << "toolkit warning: " << warnings[i];
+}
 
 void StartToolkitInProgramFolder() {
   static std::unique_ptr<Gtk::Main> toolkit;

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/dialog.h>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,10 +34,20 @@ void Flush();
 std::multimap<guint, std::string> ShownAccessKeys(GtkWidget* top);
 // The keys that more than one label uses, each with those labels; empty when every key is its own.
 std::string SharedAccessKeys(const std::multimap<guint, std::string>& keys);
+// Fails the test when GTK, or a library under it, warned or complained on standard error while
+// the test ran, its windows' destruction included: such a message is a fault of the program.
+class ToolkitWarningsFailTest : public ::testing::Test {
+ protected:
+  ToolkitWarningsFailTest();
+  ~ToolkitWarningsFailTest() override;
+
+ private:
+  size_t warningsBefore_;
+};
 
 // A test of the whole program in a real window: the program object and the look-ups every such
 // test needs. Each test starts the program as far as it needs.
-class ProgramWindowTest : public ::testing::Test {
+class ProgramWindowTest : public ToolkitWarningsFailTest {
  protected:
   // The start-up steps up to the main window, with no preferences read.
   void StartProgram();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,7 @@ T* FindChild(Gtk::Widget& widget) {
 // What a choice dialog offered, and what it was answered with.
 struct Choice {
   std::string label;
+  std::string fileLine;  // the line under the question
   std::vector<std::string> items;
   int activeAtStart = -1;
 };
@@ -104,6 +106,8 @@ class InputCommandsTest : public testing::ProgramWindowTest {
       ASSERT_NE(list, nullptr);
       ASSERT_NE(label, nullptr);
       seen.label = label->get_text();
+      std::vector<Gtk::Widget*> rows = dynamic_cast<Gtk::Box&>(*label->get_parent()).get_children();
+      if (rows.size() > 2) seen.fileLine = dynamic_cast<Gtk::Label&>(*rows[1]).get_text();
       seen.activeAtStart = list->get_active_row_number();
       GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(list->gobj()));
       GtkTreeIter row;
@@ -183,12 +187,46 @@ TEST_F(InputCommandsTest, AFileThatCannotBeReadIsReportedAndTheOthersStillLoad) 
   });
   Click("addTextsButton");
 
-  EXPECT_EQ(message, "Error. File could not be read.");
+  EXPECT_EQ(message, "Error. File could not be read.\na-broken.txt: it is not UTF-8 text");
   EXPECT_EQ(statusDuringMessage, "Reading a-broken.txt (1 of 2)...");
   EXPECT_FALSE(pageTakesCommands);
   EXPECT_EQ(State().fileNames, (std::vector<std::string>{good.string()}));
   EXPECT_EQ(FileRows(), (std::vector<std::string>{"b-good.txt"}));
   EXPECT_EQ(StatusText(), "Texts: 1  Unique words: 1");
+}
+
+// What a chooser's filter lets through, asked as the chooser asks it for each file it lists.
+bool FilterAdmits(GtkFileFilter* filter, const char* name) {
+  GtkFileFilterInfo info{};
+  info.contains = static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_DISPLAY_NAME | GTK_FILE_FILTER_FILENAME);
+  info.display_name = name;
+  info.filename = name;
+  return gtk_file_filter_filter(filter, &info);
+}
+
+// A Bible's books end in ".SFM" or ".usfm": "Text files" lists them in any letter case, and
+// nothing that is not text; the lexicon chooser's LIFT filter is as tolerant of capitals.
+TEST_F(InputCommandsTest, TheChoosersFiltersListTheirEndingsInAnyCase) {
+  struct Expected {
+    const char* name;
+    bool admitted;
+  };
+  const std::vector<Expected> texts = {{"37HAGwolKYG.SFM", true}, {"01GEN.usfm", true}, {"notes.TXT", true},
+                                       {"book.ptx", true},        {"cover.png", false}, {"words.lift", false}};
+  const std::vector<Expected> lexicons = {{"words.LIFT", true}, {"words.lift", true}, {"words.db", false}};
+  for (const auto& [button, title, firstFilter, expected] :
+       {std::tuple{"addTextsButton", kTextsChooser, "Text files", &texts},
+        std::tuple{"addLexiconButton", kLexiconChooser, "LIFT files", &lexicons}}) {
+    AnswerDialog(title, [&, firstFilter = std::string(firstFilter), expected](Gtk::Dialog& dialog) {
+      GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.gobj());
+      GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+      ASSERT_NE(filter, nullptr);
+      EXPECT_EQ(gtk_file_filter_get_name(filter), firstFilter);
+      for (const Expected& file : *expected) EXPECT_EQ(FilterAdmits(filter, file.name), file.admitted) << file.name;
+      dialog.response(Gtk::RESPONSE_CANCEL);
+    });
+    Click(button);
+  }
 }
 
 TEST_F(InputCommandsTest, CancellingEitherChooserChangesNothing) {
@@ -271,6 +309,39 @@ TEST_F(InputCommandsTest, ClosingTheSfmDialogLoadsWithWhatItShowsAndTheControlsC
   EXPECT_FALSE(State().sfmProcessSFMs);
 }
 
+// Three books of one Bible, answered once: the dialog names the file and its place, and with its
+// check box on the other books are read the same way without a question.
+TEST_F(InputCommandsTest, OneSfmAnswerServesTheRemainingBooksOfTheBatch) {
+  std::vector<std::filesystem::path> books;
+  for (const char* name : {"31OBAwolKYG.SFM", "32JONwolKYG.SFM", "33MICwolKYG.SFM"}) {
+    books.push_back(folder.Write(name, "\\id X\n\\h Book\n\\c 1\n\\v 1 tuka\n\\v 2 mona\n"));
+  }
+  std::vector<std::string> named;
+  bool boxShown = false;
+  ChooseFiles(kTextsChooser, books);
+  AnswerDialog(kSfmDialog, [&](Gtk::Dialog& dialog) {
+    named.emplace_back(gtk_label_get_text(Get<GtkLabel>("sfmFileLabel")));
+    auto* box = Get<GtkToggleButton>("sfmUseForBatchCheckButton");
+    boxShown = gtk_widget_get_visible(GTK_WIDGET(box));
+    EXPECT_FALSE(gtk_toggle_button_get_active(box));  // off by default
+    gtk_entry_set_text(Get<GtkEntry>("configureSFMIgnoreEntry"), "id h c");
+    gtk_toggle_button_set_active(box, TRUE);
+    dialog.response(1);
+  });
+  int shown = 0;
+  const gulong counting = g_signal_connect_swapped(Get<GObject>("configureSFMDialog"), "show",
+                                                   G_CALLBACK(+[](int* count) { ++*count; }), &shown);
+  Click("addTextsButton");
+  g_signal_handler_disconnect(Get<GObject>("configureSFMDialog"), counting);
+
+  EXPECT_EQ(named, std::vector<std::string>{"File 1 of 3: 31OBAwolKYG.SFM"});
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(State().fileLines.size(), 3u);
+  for (const auto& lines : State().fileLines) EXPECT_EQ(lines, (std::vector<std::string>{"1 tuka", "2 mona"}));
+  EXPECT_EQ(FileRows(), (std::vector<std::string>{"31OBAwolKYG.SFM", "32JONwolKYG.SFM", "33MICwolKYG.SFM"}));
+}
+
 // Two writing systems, the second one holding the lexemes the user wants.
 constexpr const char* kTwoSystemsLift =
     "<lift><entry><lexical-unit><form lang='xb'><text>Bee</text></form><form lang='xa'><text>Ant</text></form>"
@@ -284,6 +355,8 @@ TEST_F(InputCommandsTest, LiftWithSeveralWritingSystemsAsksWhichOne) {
   Click("addLexiconButton");
 
   EXPECT_EQ(seen.label, "Select the writing system to use:");
+  EXPECT_EQ(seen.fileLine, "File: words.LIFT");
+  // Tags that ICU has no names for are offered as they are.
   EXPECT_EQ(seen.items, (std::vector<std::string>{"xa", "xb"}));
   EXPECT_EQ(seen.activeAtStart, 0);
   EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"Bee"}}));
@@ -327,10 +400,12 @@ TEST_F(InputCommandsTest, SfmDictionaryAsksForBothMarkersAndCancellingThePartOfS
   AnswerChoice(kMarkerDialog, 1, lexeme, [&] { AnswerChoice(kMarkerDialog, std::nullopt, pos); });
   Click("addLexiconButton");
 
+  // Each marker is offered with its first value in the file, and the file is named.
   EXPECT_EQ(lexeme.label, "Select the lexeme marker to use:");
-  EXPECT_EQ(lexeme.items, (std::vector<std::string>{"\\lx", "\\lx_xyz"}));
+  EXPECT_EQ(lexeme.fileLine, "File: dict.db");
+  EXPECT_EQ(lexeme.items, (std::vector<std::string>{"\\lx \u2014 tuka", "\\lx_xyz \u2014 Tukax"}));
   EXPECT_EQ(pos.label, "Select the part of speech marker to use:");
-  EXPECT_EQ(pos.items, (std::vector<std::string>{"\\ps", "\\psx"}));
+  EXPECT_EQ(pos.items, (std::vector<std::string>{"\\ps \u2014 n", "\\psx \u2014 nn"}));
   EXPECT_EQ(State().fileLines, (std::vector<std::vector<std::string>>{{"Tukax", "monax"}}));
   EXPECT_EQ(Count("tukax"), 1);
   EXPECT_TRUE(State().pos_tags.empty());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <libintl.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "app/tests/gui_test_support.h"
 #include "base/tests/temporary_folder.h"
 #include "app/ui/boravin.h"
+#include "toolkit/ui/installed_fonts.h"
 
 namespace boravin {
 namespace {
@@ -18,7 +22,7 @@ namespace {
 using testing::Flush;
 
 constexpr const char* kListedLanguages =
-    R"({"de_DE": ["Deutsch", "", "LTR"], "ar": ["العربية", "DejaVu Sans 13", "RTL"],
+    R"({"de_DE": ["Deutsch", "", "LTR"], "ckb": ["کوردی", "DejaVu Sans 13", "RTL"],
         "en_US": ["Not English", "Serif 9", "RTL"]})";
 
 class InterfaceLanguagesTest : public testing::ProgramWindowTest {
@@ -104,10 +108,21 @@ TEST_F(InterfaceLanguagesTest, FrenchAndBackChangeTheDefinitionsTextsAndTheTexts
   EXPECT_EQ(SavedLanguage(), "fr_FR");
 }
 
+// The file chooser's own texts come from GTK's catalogues: they follow the interface language.
+TEST_F(InterfaceLanguagesTest, GtkOwnTextsFollowTheInterfaceLanguage) {
+  if (!std::filesystem::exists(std::filesystem::path(bindtextdomain("gtk30", nullptr)) / "fr/LC_MESSAGES/gtk30.mo")) {
+    GTEST_SKIP() << "the system has no French catalogue of GTK";
+  }
+  Activate(1);
+  EXPECT_STREQ(g_dgettext("gtk30", "Recent"), "R\u00e9cents");
+  Activate(0);
+  EXPECT_STREQ(g_dgettext("gtk30", "Recent"), "Recent");
+}
+
 TEST_F(InterfaceLanguagesTest, ListedLanguagesFollowTheBuiltInItemsInCodeOrder) {
   const std::vector<GtkWidget*> children = MenuChildren();
   ASSERT_EQ(children.size(), 6u);
-  EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(children[4]))), "العربية");
+  EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(children[4]))), "کوردی");
   EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(children[5]))), "Deutsch");
   GSList* group = gtk_radio_menu_item_get_group(Get<GtkRadioMenuItem>("englishInterfaceMenuItem"));
   for (GtkWidget* added : {children[4], children[5]}) {
@@ -118,7 +133,7 @@ TEST_F(InterfaceLanguagesTest, ListedLanguagesFollowTheBuiltInItemsInCodeOrder) 
   ASSERT_EQ(languages.size(), 4u);
   EXPECT_EQ(languages[0].title, "English Interface");
   EXPECT_EQ(languages[0].font, "");
-  EXPECT_EQ(languages[2].code, "ar");
+  EXPECT_EQ(languages[2].code, "ckb");
   EXPECT_EQ(languages[3].code, "de_DE");
 }
 
@@ -131,12 +146,13 @@ TEST_F(InterfaceLanguagesTest, RightToLeftLanguageTurnsTheWholeInterfaceAndEngli
   EXPECT_EQ(InterfaceFont(), "DejaVu Sans 13");
   // No catalogue is installed for it: the English texts stay.
   EXPECT_EQ(Label("configureMenuItem"), "_Configure");
-  EXPECT_EQ(SavedLanguage(), "ar");
+  EXPECT_EQ(SavedLanguage(), "ckb");
 
   Activate(0);
   EXPECT_FALSE(program.Window().IsRTL());
   EXPECT_EQ(gtk_widget_get_direction(Get<GtkWidget>("mainWindow")), GTK_TEXT_DIR_LTR);
-  EXPECT_EQ(InterfaceFont(), "Ubuntu 12");
+  // Without the Ubuntu family the desktop's own font stays, never a fallback for a missing one.
+  EXPECT_EQ(InterfaceFont(), FontFamilyInstalled("Ubuntu") ? "Ubuntu 12" : BoravinWindow::DesktopFont());
 }
 
 TEST_F(InterfaceLanguagesTest, SavedLanguageIsActivatedAgainAtStartUp) {
@@ -145,7 +161,7 @@ TEST_F(InterfaceLanguagesTest, SavedLanguageIsActivatedAgainAtStartUp) {
     size_t activeItem;
     const char* configureLabel;
   };
-  for (const Case& c : {Case{"fr_FR", 1, "_Configurer"}, Case{"ar", 2, "_Configure"}, Case{"de_DE", 3, "_Configure"},
+  for (const Case& c : {Case{"fr_FR", 1, "_Configurer"}, Case{"ckb", 2, "_Configure"}, Case{"de_DE", 3, "_Configure"},
                         Case{"xx_YY", 0, "_Configure"}, Case{"en_US", 0, "_Configure"}}) {
     Activate(0);
     ASSERT_TRUE(config.SetOption(kLangKey, c.saved));

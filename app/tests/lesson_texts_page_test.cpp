@@ -265,6 +265,7 @@ TEST_F(LessonTextsPageTest, UndoAndRedoStepThroughTheTypingAcrossCirclesPerLesso
   EXPECT_TRUE(Analysis().dataChanged);
 
   // Off the page, the commands leave the text alone.
+  program.Window().suppress_word_discovery_warning = true;
   gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 0);
   Activate("redoMenuItem");
   EXPECT_EQ(Shown(), "");

@@ -8,7 +8,9 @@
 #include <gtkmm/filechooser.h>
 #include <gtkmm/recentmanager.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -426,7 +428,8 @@ TEST_F(ProjectCommandsTest, TheCommandLineProjectOpensAndAMissingOneIsReported) 
   std::string text;
   AnswerMessage("Error", text);
   program.OpenCommandLineProject();
-  EXPECT_EQ(text, "Error reading project: " + (folder.path() / "nowhere.bvdata").string() + ": No such file or directory");
+  // The system's reason, in whatever language an earlier test left the C library in.
+  EXPECT_EQ(text, "Error reading project: " + (folder.path() / "nowhere.bvdata").string() + ": " + std::strerror(ENOENT));
   EXPECT_EQ(WindowTitle(), "argument.bvdata \u2014 Boravin");
 }
 

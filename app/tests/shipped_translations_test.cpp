@@ -1,5 +1,5 @@
 // The interface languages as they ship: they load, no translation loses or gains a placeholder, and
-// the French catalogue translates every text of the sources and the UI definition.
+// every shipped catalogue translates every text of the sources and the UI definition.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -86,23 +86,33 @@ std::set<std::string> EnglishTexts(const std::string& path) {
 
 std::string Where(const std::string& english) { return "\"" + english + "\""; }
 
-// Every text that reaches the user in French must be there: the template is extracted from the
-// sources and the UI definition at each build, so a new text fails here until it is translated.
-TEST(ShippedTranslationsTest, FrenchTranslatesEveryTextOfTheSourcesAndTheUiDefinition) {
+// Every text that reaches the user in a shipped language must be there: the template is extracted
+// from the sources and the UI definition at each build, so a new text fails here until each
+// catalogue translates it.
+TEST(ShippedTranslationsTest, EveryShippedLanguageTranslatesEveryTextOfTheSourcesAndTheUiDefinition) {
   TranslationSet set(BORAVIN_TRANSLATIONS_DIR);
-  ASSERT_TRUE(French(set).engine);
-  const MessageCatalogue& french = *French(set).engine;
+  set.AddListedLanguages();
   const std::set<std::string> texts = EnglishTexts(BORAVIN_MESSAGE_TEMPLATE);
   EXPECT_FALSE(texts.empty());
-  for (const std::string& english : texts) {
-    const std::optional<std::string_view> translated = french.Find(english);
-    EXPECT_TRUE(translated && !translated->empty())
-        << "untranslated in fr_FR.po (run the update-translations target, then translate): " << Where(english);
-  }
-  // Untranslated and fuzzy entries never reach the compiled catalogue.
-  for (const std::string& english : EnglishTexts(BORAVIN_SOURCE_DIR "/data/translations/fr_FR.po")) {
-    EXPECT_TRUE(french.Find(english)) << "untranslated or fuzzy in fr_FR.po: " << Where(english);
-    EXPECT_TRUE(texts.count(english)) << "in fr_FR.po but no longer in the sources: " << Where(english);
+  ASSERT_GT(set.translation_languages().size(), 2u) << "langs.json lists no language";
+  // English is the source language; every other one ships a whole catalogue.
+  for (size_t index = 1; index < set.translation_languages().size(); ++index) {
+    const TranslationLanguage& language = set.translation_languages()[index];
+    ASSERT_TRUE(language.engine) << "no catalogue for " << language.code;
+    const MessageCatalogue& catalogue = *language.engine;
+    for (const std::string& english : texts) {
+      const std::optional<std::string_view> translated = catalogue.Find(english);
+      EXPECT_TRUE(translated && !translated->empty())
+          << "untranslated in " << language.code
+          << ".po (run the update-translations target, then translate): " << Where(english);
+    }
+    // Untranslated and fuzzy entries never reach the compiled catalogue.
+    for (const std::string& english :
+         EnglishTexts(std::string(BORAVIN_SOURCE_DIR "/data/translations/") + language.code + ".po")) {
+      EXPECT_TRUE(catalogue.Find(english)) << "untranslated or fuzzy in " << language.code << ".po: " << Where(english);
+      EXPECT_TRUE(texts.count(english)) << "in " << language.code << ".po but no longer in the sources: "
+                                        << Where(english);
+    }
   }
 }
 

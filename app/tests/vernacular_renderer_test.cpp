@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/tests/gui_test_support.h"
+#include "toolkit/ui/installed_fonts.h"
 
 namespace boravin {
 namespace {
@@ -66,6 +67,20 @@ class VernacularRendererTest : public testing::ProgramWindowTest {
     return fonts;
   }
 };
+
+// Debian has no Ubuntu family: the interface keeps the desktop's font and the vernacular is drawn
+// in Charis SIL, the same family in lists and in entries, instead of two different fallbacks.
+TEST_F(VernacularRendererTest, WithoutTheUbuntuFamilyTheDesktopFontStaysAndTheVernacularIsCharisSil) {
+  if (FontFamilyInstalled("Ubuntu")) GTEST_SKIP() << "the Ubuntu family is installed here";
+  ASSERT_TRUE(FontFamilyInstalled("Charis SIL")) << "tools/install-deps installs fonts-sil-charis";
+  gchar* interfaceFont = nullptr;
+  g_object_get(gtk_widget_get_settings(Get<GtkWidget>("mainWindow")), "gtk-font-name", &interfaceFont, nullptr);
+  EXPECT_EQ(std::string(interfaceFont), BoravinWindow::DesktopFont());
+  g_free(interfaceFont);
+  EXPECT_EQ(Renderer().DefaultFontName(), "Charis SIL 14");
+  EXPECT_EQ(CellFont("wordListWordCellRenderer"), "Charis SIL 14");
+  EXPECT_EQ(Renderer().VernacularRule().rfind(".vernacular { font-family: 'Charis SIL', ", 0), 0u);
+}
 
 TEST_F(VernacularRendererTest, ChosenFontReachesTheListsAndTheClassAndCancelChangesNothing) {
   const std::string chosen = ChooseFont("DejaVu Sans Bold 16", GTK_RESPONSE_OK);

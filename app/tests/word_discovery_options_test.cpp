@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/core/word_analysis.h"
@@ -159,15 +160,21 @@ TEST_F(WordDiscoveryOptionsTest, MovingAMarkToTheBreakingListRecountsTheWords) {
 
   DialogWatch reprocessing("Reprocessing texts");
   std::vector<std::string> shownBreaks, shownForms;
-  std::string selected;
+  std::string selected, question;
   AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
     shownBreaks = BreakRows();
     DoubleClick("wordFormTreeView", "wordFormListStore", kCircledAcute);
     shownForms = FormRows();
     selected = SelectedRow("wordBreakTreeView");
+    // The hand-divided word is lost only once the user says so.
+    AnswerDialog("Hand-made word divisions", [&](Gtk::Dialog& asked) {
+      question = gtk_label_get_text(Get<GtkLabel>("simpleYNQuestionLabel"));
+      asked.response(kOk);
+    });
     dialog.response(kOk);
   });
   Click("wordBreakingCharsButton");
+  EXPECT_EQ(question, "Reprocessing the texts discards the 1 words you divided or excluded by hand. Continue?");
 
   EXPECT_EQ(shownBreaks, std::vector<std::string>{","});  // never the space nor the no-break space
   EXPECT_EQ(std::find(shownForms.begin(), shownForms.end(), kCircledAcute), shownForms.end());
@@ -181,6 +188,34 @@ TEST_F(WordDiscoveryOptionsTest, MovingAMarkToTheBreakingListRecountsTheWords) {
   EXPECT_EQ(Words(), (std::vector<std::string>{"ab", "a", "ba"}));
   EXPECT_FALSE(Analysis().words.at("ba").manual);
   EXPECT_TRUE(Analysis().dataChanged);
+}
+
+// No to the question keeps every word as the user made it, and the lists as they were.
+TEST_F(WordDiscoveryOptionsTest, NoBeforeReprocessingKeepsTheHandMadeWordsAndTheLists) {
+  LoadText("ab-ba cd");
+  Analysis().words.at("cd").exclude = true;
+  Analysis().words.at("cd").markupForm = "<span foreground=\"gray\">cd</span>";
+  const std::vector<std::string> breaksBefore = Analysis().wordBreakChars;
+  const std::vector<std::string> formsBefore = Analysis().wordFormChars;
+  DialogWatch reprocessing("Reprocessing texts");
+  int asked = 0;
+  AnswerDialog("Word-Breaking Characters", [&](Gtk::Dialog& dialog) {
+    DoubleClick("wordBreakTreeView", "wordBreakListStore", "-");
+    AnswerDialog("Hand-made word divisions", [&](Gtk::Dialog& question) {
+      ++asked;
+      question.response(GTK_RESPONSE_DELETE_EVENT);
+    });
+    dialog.response(kOk);
+  });
+  Click("wordBreakingCharsButton");
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(reprocessing.Seen(), 0);
+  EXPECT_TRUE(Analysis().words.at("cd").exclude);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"ab", "ba", "cd"}));
+  EXPECT_EQ(Analysis().wordBreakChars, breaksBefore);
+  EXPECT_EQ(Analysis().wordFormChars, formsBefore);
+  EXPECT_FALSE(Analysis().dataChanged);
 }
 
 TEST_F(WordDiscoveryOptionsTest, WordBreakDialogWithoutARealChangeReportsNothing) {
@@ -350,14 +385,35 @@ TEST_F(WordDiscoveryOptionsTest, DigraphsDialogChangesNothingWhenCancelledOrConf
 }
 
 // An access key that two controls share only moves the focus between them, so each control of the
-// page, its tabs and the menu bar need keys of their own, in each built-in language.
-TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageReachesOneControlInEachLanguage) {
-  for (const char* language : {"englishInterfaceMenuItem", "frenchInterfaceMenuItem"}) {
-    gtk_menu_item_activate(Get<GtkMenuItem>(language));
+// page, its tabs and the menu bar need keys of their own, and so does each control of every dialog,
+// in each built-in language.
+TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageAndOfEachDialogReachesOneControlInEachLanguage) {
+  // Every language item of the Configure menu: the built-in two and the listed ones.
+  GList* items = gtk_container_get_children(GTK_CONTAINER(Get<GtkMenu>("configureMenu")));
+  std::vector<GtkMenuItem*> languages;
+  for (GList* item = g_list_nth(items, 2); item != nullptr; item = item->next) {
+    languages.push_back(GTK_MENU_ITEM(item->data));
+  }
+  g_list_free(items);
+  EXPECT_GE(languages.size(), 7u);
+  for (GtkMenuItem* item : languages) {
+    gtk_menu_item_activate(item);
     Flush();
+    const std::string language = gtk_menu_item_get_label(item);
     const std::multimap<guint, std::string> keys = testing::ShownAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")));
     EXPECT_GT(keys.size(), 10u) << language;
-    EXPECT_EQ(testing::SharedAccessKeys(keys), "") << language;
+    EXPECT_EQ(testing::SharedAccessKeys(keys), "") << language << " main window";
+    GSList* objects = gtk_builder_get_objects(program.Builder().gobj());
+    for (GSList* object = objects; object != nullptr; object = object->next) {
+      if (!GTK_IS_DIALOG(object->data)) continue;
+      GtkWidget* dialog = GTK_WIDGET(object->data);
+      const std::string id = gtk_buildable_get_name(GTK_BUILDABLE(dialog));
+      gtk_widget_show_all(dialog);
+      Flush();
+      EXPECT_EQ(testing::SharedAccessKeys(testing::ShownAccessKeys(dialog)), "") << language << " " << id;
+      gtk_widget_hide(dialog);
+    }
+    g_slist_free(objects);
   }
 }
 

@@ -22,6 +22,9 @@
 #include "base/core/user_messages.h"
 #include "lexicon_import/core/add_lexicon.h"
 #include "teaching/core/teaching_order_rows.h"
+#include "toolkit/ui/file_chooser_filter.h"
+#include "toolkit/ui/installed_fonts.h"
+#include "toolkit/ui/screen_fit.h"
 #include "toolkit/ui/simple_yn_question.h"
 #include "toolkit/ui/ui_objects.h"
 
@@ -52,19 +55,24 @@ constexpr const char* kProgressContext = "loading";
 // Enough to draw and to handle the events of a moment, never an endless wait on a busy loop.
 constexpr int kMaxPendingIterations = 200;
 
+// The chooser's field for typing a location, shown from the start: made on the first Ctrl+L
+// instead, it is sent that key before it exists, which GTK reports as a critical.
+void ShowLocationField(Gtk::FileChooserDialog& chooser) {
+  chooser.signal_map().connect([&chooser] {
+    for (Gtk::Widget* child : chooser.get_content_area()->get_children()) {
+      if (GTK_IS_FILE_CHOOSER_WIDGET(child->gobj())) g_signal_emit_by_name(child->gobj(), "location-popup", "");
+    }
+  });
+}
+
 // The buttons and placement of a chooser of files to open; Cancel is the default answer.
 void AddOpenAndCancel(Gtk::FileChooserDialog& chooser) {
   chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
   chooser.set_default_response(Gtk::RESPONSE_CANCEL);
-}
-
-void AddFilter(Gtk::FileChooser& chooser, const std::string& name, std::initializer_list<const char*> patterns) {
-  auto filter = Gtk::FileFilter::create();
-  filter->set_name(name);
-  for (const char* pattern : patterns) filter->add_pattern(pattern);
-  chooser.add_filter(filter);
+  KeepOnSmallScreen(chooser);
+  ShowLocationField(chooser);
 }
 
 // While files load, the window keeps drawing but takes no command that could change the state
@@ -106,6 +114,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
       wordListTreeView_(builder.Widget<Gtk::TreeView>(ui::kWordListTreeView)),
       wordListWordCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kWordListWordCellRenderer)),
+      wordListWordColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kWordListWordColumn)),
+      fileListTreeView_(builder.Widget<Gtk::TreeView>(ui::kFileListTreeView)),
       teachingOrderTreeView_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       teachingOrderLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
       teachingOrderLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kTeachingOrderLetterCellRenderer)),
@@ -121,7 +131,16 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
       lexiconChoiceDialogs_(*window_),
       wordListModels_(wordListTreeView_,
-                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }) {
+                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }),
+      wordListTooltip_(wordListTreeView_,
+                       [this](const Gtk::TreeModel::Path& path) {
+                         const Gtk::TreeModel::iterator row = WordListFilter()->get_iter(path);
+                         return row ? ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), false) : "";
+                       }),
+      fileListTooltip_(fileListTreeView_, [this](const Gtk::TreeModel::Path& path) {
+        const auto index = static_cast<size_t>(path.empty() ? -1 : path[0]);
+        return index < analysis_->fileNames.size() ? EscapeMarkup(analysis_->fileNames[index]) : "";
+      }) {
   // The examples column shows column 2 as markup, whatever the UI definition maps there: as much of
   // it as a cell can show, so that drawing a row of thousands of words stays quick.
   teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
@@ -144,6 +163,13 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   }
   wordListTreeView_.set_fixed_height_mode(true);
+  // Drawn from the row's markup, per shown row only; see ShownWordMarkup.
+  wordListWordColumn_->set_cell_data_func(
+      *wordListWordCellRenderer_.get(), [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
+        const bool selected = wordListTreeView_.get_selection()->is_selected(row);
+        static_cast<Gtk::CellRendererText*>(cell)->property_markup() =
+            ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), selected);
+      });
 
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
@@ -156,6 +182,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   theConcordanceDialog_ = std::make_unique<ConcordanceDialog>(builder, renderer);
   theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
 
+  DesktopFont();
   SetInterfaceFont(kInterfaceFont);
 
   for (Gtk::Widget* widget : std::initializer_list<Gtk::Widget*>{
@@ -212,7 +239,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // lesson list's selection is connected with it.
   auto analysis = [this]() -> WordAnalysis& { return *analysis_; };
   lessonTextsPage_ = std::make_unique<LessonTextsPage>(builder, analysis);
-  lessonTextsTreeView_.get_selection()->signal_changed().connect(
+  lessonSelection_ = lessonTextsTreeView_.get_selection()->signal_changed().connect(
       sigc::mem_fun(*lessonTextsPage_, &LessonTextsPage::on_lessonTextsTreeView_change));
   printCommands_ = std::make_unique<PrimerPrintCommands>(
       builder, *window_, analysis,
@@ -225,6 +252,9 @@ BoravinWindow::~BoravinWindow() {
   // The notebook changes pages while its children go with the window, which no user did; the window
   // goes first, while the objects that answer its signals are still there.
   pageSwitch_->StopFollowing();
+  // The Lesson Texts page lets go of the editor's signals while the editor is still there.
+  lessonSelection_.disconnect();
+  lessonTextsPage_.reset();
   window_.reset();
 }
 
@@ -248,7 +278,22 @@ void BoravinWindow::ApplyNewFont() {
 }
 
 void BoravinWindow::SetInterfaceFont(const std::string& font) {
-  window_->get_settings()->property_gtk_font_name() = font;
+  // A font whose family is missing would fall back differently for each kind of widget, and the
+  // choosers would be sized from the fallback: the desktop's own font serves instead.
+  const std::string family = Pango::FontDescription(font).get_family().raw();
+  window_->get_settings()->property_gtk_font_name() = FontFamilyInstalled(family) ? font : DesktopFont();
+}
+
+const std::string& BoravinWindow::DesktopFont() {
+  // Read before the program first sets it: the settings live as long as the process.
+  static const std::string font = [] {
+    gchar* name = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &name, nullptr);
+    std::string value = name == nullptr ? "" : name;
+    g_free(name);
+    return value;
+  }();
+  return font;
 }
 
 void BoravinWindow::SetRightToLeft(bool rightToLeft) {
@@ -347,8 +392,8 @@ void BoravinWindow::AddTexts(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Choose text(s) to open..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   AddOpenAndCancel(chooser);
   chooser.set_select_multiple(true);
-  AddFilter(chooser, Tr("Text files"), {"*.txt", "*.sfm"});
-  AddFilter(chooser, Tr("All files"), {"*"});
+  AddFileFilter(chooser, Tr("Text files"), kTextFileEndings);
+  AddFileFilter(chooser, Tr("All files"), {});
   if (chooser.run() != Gtk::RESPONSE_OK) return;
   const std::vector<std::string> paths = chooser.get_filenames();
   // Out of the way, so that the progress in the status bar shows; it is destroyed after the load.
@@ -361,7 +406,9 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
   const unsigned progress = statusbar_.get_context_id(kProgressContext);
   const std::string total = std::to_string(paths.size());
   bool anyLoaded = false;
+  theConfigureSFMDialog_->BeginBatch();
   for (size_t i = 0; i < paths.size(); ++i) {
+    theConfigureSFMDialog_->place = {paths[i], i + 1, paths.size()};
     // A message about this file then stands beside its name.
     statusbar_.push(
         TrFormat("Reading {} ({} of {})...", {FileDisplayName(paths[i], ShowFullPath()), std::to_string(i + 1), total}),
@@ -385,8 +432,8 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
 void BoravinWindow::AddLexicon(MessageSink& messages) {
   Gtk::FileChooserDialog chooser(*window_, Tr("Add lexicon file..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
   AddOpenAndCancel(chooser);
-  AddFilter(chooser, Tr("LIFT files"), {"*.lift"});
-  AddFilter(chooser, Tr("SFM files (Toolbox)"), {"*"});
+  AddFileFilter(chooser, Tr("LIFT files"), kLiftFileEndings);
+  AddFileFilter(chooser, Tr("SFM files (Toolbox)"), {});
   if (chooser.run() != Gtk::RESPONSE_OK) return;
   const std::string path = chooser.get_filename();
 

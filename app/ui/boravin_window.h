@@ -27,6 +27,7 @@
 #include "analysis/core/word_analysis.h"
 #include "analysis/ui/affixes_dialog.h"
 #include "analysis/ui/configure_sfm_dialog.h"
+#include "toolkit/ui/row_tooltip.h"
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
 #include "analysis/ui/word_list_models.h"
@@ -116,8 +117,11 @@ class BoravinWindow {
   void UpdateTeachingOrderList() { teachingOrderList_->UpdateTeachingOrderList(*analysis_); }
   void UpdateFilterCancelButton() { teachingOrderPage_->UpdateFilterCancelButton(*analysis_); }
 
-  // The font of the whole interface, as a Pango font name, through the screen's settings.
+  // The font of the whole interface, as a Pango font name, through the screen's settings; the
+  // desktop's own font where that font's family is not installed.
   void SetInterfaceFont(const std::string& font);
+  // The interface font the desktop set, which the program keeps where a font is not installed.
+  static const std::string& DesktopFont();
   // The text direction of every window, open or yet to come; IsRTL follows it.
   void SetRightToLeft(bool rightToLeft);
   bool IsRTL() const { return isRTL_; }
@@ -130,6 +134,8 @@ class BoravinWindow {
     if (analysis_->selectedGrapheme) lessonTextsPage_->SaveLessonText(*analysis_->selectedGrapheme);
   }
 
+  // The interface language's code, in which the window's own questions name languages.
+  void SetInterfaceLanguage(const std::string& code) { lexiconChoiceDialogs_.SetDisplayLanguage(code); }
   bool suppressTabWarning = false;
   bool suppress_word_discovery_warning = false;
   // True while Open puts a project's options on their controls.
@@ -159,6 +165,8 @@ class BoravinWindow {
   Gtk::Entry& filterTextEntry_;
   Gtk::TreeView& wordListTreeView_;
   Glib::RefPtr<Gtk::CellRendererText> wordListWordCellRenderer_;
+  Glib::RefPtr<Gtk::TreeViewColumn> wordListWordColumn_;
+  Gtk::TreeView& fileListTreeView_;
   Gtk::TreeView& teachingOrderTreeView_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
   Glib::RefPtr<Gtk::CellRendererText> teachingOrderLetterCellRenderer_;
@@ -192,9 +200,13 @@ class BoravinWindow {
   std::unique_ptr<TeachingOrderPage> teachingOrderPage_;
   std::unique_ptr<NotebookPageSwitch> pageSwitch_;
   std::unique_ptr<LessonTextsPage> lessonTextsPage_;
+  sigc::connection lessonSelection_;
   std::unique_ptr<PrimerPrintCommands> printCommands_;
   // Last, since making its models already asks VisibleItem about every row.
   WordListModels wordListModels_;
+  // Long words and paths are cut in their cells, so they never widen the window; these show them whole.
+  RowTooltip wordListTooltip_;
+  RowTooltip fileListTooltip_;
 };
 
 }  // namespace boravin

@@ -26,6 +26,7 @@
 #include "toolkit/ui/logger.h"
 #include "toolkit/ui/simple_message.h"
 #include "toolkit/ui/simple_yn_question.h"
+#include "toolkit/ui/toolkit_message_language.h"
 #include "toolkit/ui/vernacular_renderer.h"
 #include "analysis/ui/word_breaks_dialog.h"
 
@@ -215,8 +216,11 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
   const TranslationLanguage& language = Languages().translation_languages().at(index);
   Window().SetInterfaceFont(language.InterfaceFont(PlatformEnvironment::Current().isWindows));
   Window().SetRightToLeft(language.IsRightToLeft());
+  Window().SetInterfaceLanguage(code);
+  SetToolkitMessageLanguage(code);
   Languages().Activate(index);
   Builder().recursive_xml_translate(Builder().XmlRoot());
+  Builder().NameLabelledWidgets();
   Window().UpdateAffixList();
   Window().ShowSummaryStatusBar();
   SaveOption(kLangKey, code);
@@ -260,7 +264,18 @@ void Handler::on_countWordRadioButton_toggled() { SaveCountingOption(kCountAllWo
 
 void Handler::on_wordBreakingCharsButton_clicked() {
   WordAnalysis& analysis = Window().Analysis();
+  const std::vector<std::string> breakingBefore = analysis.wordBreakChars;
+  const std::vector<std::string> formingBefore = analysis.wordFormChars;
   if (!RunWordBreaksDialog(analysis, Window().TheWordBreaksDialog())) return;
+  // Finding the words again loses every hand-made division and exclusion: the user decides first,
+  // and No keeps everything as it was.
+  if (const int handMade = HandMadeWordCount(analysis);
+      handMade > 0 &&
+      !question_.Run(Tr("Hand-made word divisions"), kIconWarning, DiscardHandMadeWordsQuestion(handMade))) {
+    analysis.wordBreakChars = breakingBefore;
+    analysis.wordFormChars = formingBefore;
+    return;
+  }
   message_.Run(Tr("Reprocessing texts"), kIconWarning, WordBreaksChangedText());
   analysis.ReprocessTextsForWords();
   Window().UpdateWordList();

@@ -66,6 +66,9 @@ std::optional<std::string> ChooseMarker(SfmMarkerKind kind, const std::vector<st
 std::optional<std::vector<LexiconEntry>> ReadSfm(const std::string& fileName, LexiconQuestions& questions) {
   const SfmLexiconPrepResult prep = SFMLexiconPrep(fileName);
   if (prep.lexemeMarkers.empty()) return std::nullopt;
+  std::vector<std::string> offered = prep.lexemeMarkers;
+  offered.insert(offered.end(), prep.posMarkers.begin(), prep.posMarkers.end());
+  questions.context.markerSamples = FirstMarkerValues(prep.entries, offered);
   const std::optional<std::string> lexemeMarker =
       ChooseMarker(SfmMarkerKind::kLexeme, prep.lexemeMarkers, Tr("Select the lexeme marker to use:"), questions);
   if (!lexemeMarker) return std::vector<LexiconEntry>();
@@ -100,6 +103,7 @@ void AddLexiconData(WordAnalysis& state, const std::string& fileName, const std:
 bool AddLexiconFromFile(WordAnalysis& state, const std::string& fileName, LexiconQuestions& questions,
                         MessageSink& messages) {
   std::optional<std::vector<LexiconEntry>> records;
+  questions.context = {fileName, {}};
   try {
     records = EndsWithLift(fileName) ? ReadLift(fileName, questions) : ReadSfm(fileName, questions);
   } catch (const LexiconReadError& error) {

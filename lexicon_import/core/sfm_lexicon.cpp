@@ -1,6 +1,7 @@
 // Reading SFM dictionaries: decoding, cutting into fields and entries, and building the records.
 #include "lexicon_import/core/sfm_lexicon.h"
 
+#include <algorithm>
 #include <set>
 
 #include "analysis/core/text_lines.h"
@@ -126,6 +127,23 @@ SfmLexiconPrepResult SFMLexiconPrep(const std::string& fileName) {
   const std::optional<std::string> bytes = ReadFileBytes(fileName);
   if (!bytes) throw LexiconReadError(Tr("Error. File could not be read."));
   return ParseSFMLexicon(*bytes);
+}
+
+std::map<std::string, std::string> FirstMarkerValues(const std::vector<SfmEntry>& entries,
+                                                     const std::vector<std::string>& markers) {
+  std::map<std::string, std::string> values;
+  for (const SfmEntry& entry : entries) {
+    for (const SfmField& field : entry) {
+      if (values.contains(field.marker) ||
+          std::find(markers.begin(), markers.end(), field.marker) == markers.end()) {
+        continue;
+      }
+      const std::string_view value = StripWhiteSpace(field.value);
+      if (!value.empty()) values.emplace(field.marker, value);
+    }
+    if (values.size() == markers.size()) break;
+  }
+  return values;
 }
 
 std::vector<LexiconEntry> LoadSFMLexicon(const std::vector<SfmEntry>& entries, const std::string& lexemeMarker,

@@ -1,6 +1,7 @@
 // Reading SFM dictionaries: entries and candidate markers, then the records for chosen markers.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ struct SfmLexiconPrepResult {
 SfmLexiconPrepResult SFMLexiconPrep(const std::string& fileName);
 // The same on the bytes of a file: UTF-8, or ISO 8859-1 when any of it is not UTF-8.
 SfmLexiconPrepResult ParseSFMLexicon(std::string_view bytes);
+
+// The first non-empty value of each of these markers in the entries, white space stripped; a
+// marker without one has none.
+std::map<std::string, std::string> FirstMarkerValues(const std::vector<SfmEntry>& entries,
+                                                     const std::vector<std::string>& markers);
 
 // One record per entry with a non-empty lexeme, in entry order. The citation marker ("lc" and the
 // lexeme marker's name from its third character on) wins over the lexeme marker when non-empty.

@@ -22,8 +22,15 @@ std::optional<size_t> ChooseFromListDialog::Run(Gtk::Window& parent) const {
   Gtk::ComboBoxText list;
   for (const std::string& item : items_) list.append(item);
   if (!items_.empty()) list.set_active(0);
+  label.set_mnemonic_widget(list);
+  Gtk::Label detail(detail_);
+  detail.set_halign(Gtk::ALIGN_START);
+  detail.set_ellipsize(Pango::ELLIPSIZE_MIDDLE);
   box.pack_start(label, Gtk::PACK_SHRINK);
+  if (!detail_.empty()) box.pack_start(detail, Gtk::PACK_SHRINK);
   box.pack_start(list, Gtk::PACK_SHRINK);
+  // A screen reader names the list by the question it answers.
+  list.get_accessible()->set_name(label_);
   dialog.get_content_area()->pack_start(box);
   dialog.set_default_response(Gtk::RESPONSE_OK);
   dialog.show_all();

@@ -25,7 +25,7 @@ screenshot=boravin-adds-a-text.png
 
 # GTK exposes its widgets on the accessibility bus unless told not to.
 unset NO_AT_BRIDGE
-HOME=$home "$program_dir/Boravin" &
+HOME=$home "$program_dir/Boravin" 2>"$home/stderr" &
 pid=$!
 window=$(visible_window '^Boravin$') || fail "no main window"
 "$here/status_bar_text.py" Boravin "Texts: 0  Unique words: 0" 20 || fail "the status bar of a fresh start is not readable"
@@ -36,7 +36,7 @@ chooser=$(visible_window '^Choose text') || fail "no file chooser"
 focus "$chooser"
 xdotool key --clearmodifiers ctrl+l
 sleep 0.5
-xdotool type --delay 20 "$text"
+xdotool type --delay 50 "$text"
 sleep 0.5
 xdotool key --clearmodifiers Return
 
@@ -49,4 +49,7 @@ question=$(visible_window '^Confirm quit$') || fail "no quit question"
 focus "$question"
 xdotool key --clearmodifiers Return
 expect_exit_status 0 "Quit was confirmed"
+if grep -E '(Gtk|Gdk|GLib-GObject|Pango|GdkPixbuf|Atk)-(WARNING|CRITICAL)' "$home/stderr"; then
+  fail "the toolkit warned"
+fi
 echo "ok"

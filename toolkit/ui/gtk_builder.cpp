@@ -20,6 +20,20 @@ GtkBuilder::GtkBuilder(const std::string& fileName, const std::string& domain)
   add_from_file(fileName);
   // Whatever the toolkit translated through the system's locale gives way to the program's language.
   recursive_xml_translate(XmlRoot());
+  NameLabelledWidgets();
+}
+
+void GtkBuilder::NameLabelledWidgets() {
+  GSList* objects = gtk_builder_get_objects(gobj());
+  for (GSList* item = objects; item != nullptr; item = item->next) {
+    if (!GTK_IS_LABEL(item->data)) continue;
+    GtkLabel* label = GTK_LABEL(item->data);
+    GtkWidget* named = gtk_label_get_mnemonic_widget(label);
+    // A check or radio button's own label names the button already.
+    if (named == nullptr || GTK_IS_BUTTON(named)) continue;
+    atk_object_set_name(gtk_widget_get_accessible(named), gtk_label_get_text(label));
+  }
+  g_slist_free(objects);
 }
 
 void GtkBuilder::recursive_xml_translate(const UiElement& element) {

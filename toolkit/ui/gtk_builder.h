@@ -48,6 +48,10 @@ class GtkBuilder : public Gtk::Builder {
   // text property is logged and keeps its value.
   void recursive_xml_translate(const UiElement& element);
 
+  // Gives every widget that a label names (its mnemonic widget) that label's text as its accessible
+  // name: not every screen reader follows the label relation. Runs after each translation pass.
+  void NameLabelledWidgets();
+
  private:
   GtkBuilder(const std::string& fileName, const std::string& domain);
   // The object, after checking that it is listed, present and of its declared GType.

@@ -16,6 +16,8 @@ inline constexpr UiObject kFileListStore{"fileListStore", "GtkListStore"};
 inline constexpr UiObject kFilterTextEntry{"filterTextEntry", "GtkEntry"};
 inline constexpr UiObject kWordListTreeView{"wordListTreeView", "GtkTreeView"};
 inline constexpr UiObject kWordListWordCellRenderer{"wordListWordCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kWordListWordColumn{"wordListWordColumn", "GtkTreeViewColumn"};
+inline constexpr UiObject kFileListTreeView{"fileListTreeView", "GtkTreeView"};
 inline constexpr UiObject kTeachingOrderListStore{"teachingOrderListStore", "GtkListStore"};
 inline constexpr UiObject kTeachingOrderTreeView{"teachingOrderTreeView", "GtkTreeView"};
 inline constexpr UiObject kTeachingOrderLetterColumn{"teachingOrderLetterColumn", "GtkTreeViewColumn"};
@@ -123,6 +125,8 @@ inline constexpr UiObject kUndoMenuItem{"undoMenuItem", "GtkMenuItem"};
 inline constexpr UiObject kRedoMenuItem{"redoMenuItem", "GtkMenuItem"};
 inline constexpr UiObject kPrintLessonsMenuItem{"printLessonsMenuItem", "GtkMenuItem"};
 inline constexpr UiObject kExportLessonsPdfMenuItem{"exportLessonsPdfMenuItem", "GtkMenuItem"};
+inline constexpr UiObject kSfmFileLabel{"sfmFileLabel", "GtkLabel"};
+inline constexpr UiObject kSfmUseForBatchCheckButton{"sfmUseForBatchCheckButton", "GtkCheckButton"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -137,6 +141,8 @@ inline constexpr UiObject kLookedUp[] = {
     kFilterTextEntry,
     kWordListTreeView,
     kWordListWordCellRenderer,
+    kWordListWordColumn,
+    kFileListTreeView,
     kTeachingOrderListStore,
     kTeachingOrderTreeView,
     kTeachingOrderLetterColumn,
@@ -237,6 +243,8 @@ inline constexpr UiObject kLookedUp[] = {
     kRedoMenuItem,
     kPrintLessonsMenuItem,
     kExportLessonsPdfMenuItem,
+    kSfmFileLabel,
+    kSfmUseForBatchCheckButton,
 };
 
 }  // namespace boravin::ui

@@ -5,6 +5,8 @@
 #include <gtkmm/stylecontext.h>
 
 #include "base/core/translation.h"
+#include "toolkit/ui/installed_fonts.h"
+#include "toolkit/ui/screen_fit.h"
 #include "toolkit/ui/vernacular_css_rule.h"
 
 namespace boravin {
@@ -26,7 +28,9 @@ VernacularRenderer::VernacularRenderer() {
 #ifdef _WIN32
   defaultFontName_ = std::string(kFallbackSerifFirst) + " 14";
 #else
-  defaultFontName_ = "Ubuntu 14";
+  // Debian ships no Ubuntu family; a missing one would fall back to a different family in lists
+  // and in entries. Charis SIL is installed with the program.
+  defaultFontName_ = FontFamilyInstalled("Ubuntu") ? "Ubuntu 14" : "Charis SIL 14";
 #endif
   auto screen = Gdk::Screen::get_default();
   globalStyleProvider_ = Gtk::CssProvider::create();
@@ -49,6 +53,7 @@ void VernacularRenderer::SetFont(const std::string& name) {
 bool VernacularRenderer::SelectFont(Gtk::Window& parent) {
   Gtk::FontChooserDialog chooser(Tr("Select the font for displaying vernacular text"), parent);
   chooser.set_font(fontName_);
+  KeepOnSmallScreen(chooser);
   const bool chosen = chooser.run() == Gtk::RESPONSE_OK;
   if (chosen) SetFont(chooser.get_font());
   return chosen;
