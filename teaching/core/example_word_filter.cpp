@@ -39,22 +39,24 @@ ExampleWordFilter::ExampleWordFilter(const WordAnalysis& state) : state_(state) 
   }
 }
 
-std::optional<std::vector<std::string>> ExampleWordFilter::Pass(std::string_view grapheme,
-                                                                std::string_view word) const {
+std::optional<ShownSequence> ExampleWordFilter::Pass(std::string_view grapheme, std::string_view word) const {
   if (!HasWantedPartOfSpeech(word)) return std::nullopt;
 
   // Every example word has its graphemes; one without would show as nothing rather than fail.
+  static const std::vector<std::string> kNoGraphemes;
   const std::vector<std::string>* graphemes = state_.wordsAsGraphemes ? state_.wordsAsGraphemes->find(word) : nullptr;
-  std::vector<std::string> shown = graphemes ? *graphemes : std::vector<std::string>{};
+  ShownSequence shown{graphemes ? graphemes : &kNoGraphemes, {}};
 
   if (state_.position_filters) {
-    std::vector<std::string> syllabified = process_syllables(
-        shown, state_.user_defined_vowels, state_.syllable_vowels_together, state_.syllable_consonants_together);
-    if (!HasWantedPosition(grapheme, syllabified, shown.size())) return std::nullopt;
-    if (syllableGroupActive_) shown = std::move(syllabified);
+    std::vector<std::string> syllabified = process_syllables(*shown.stored, state_.user_defined_vowels,
+                                                             state_.syllable_vowels_together,
+                                                             state_.syllable_consonants_together);
+    if (!HasWantedPosition(grapheme, syllabified, shown.stored->size())) return std::nullopt;
+    if (syllableGroupActive_) shown = ShownSequence{nullptr, std::move(syllabified)};
   }
 
-  if (!state_.word_text_filter.empty() && !JoinedContains(shown, state_.word_text_filter)) return std::nullopt;
+  if (!state_.word_text_filter.empty() && !JoinedContains(shown.Entries(), state_.word_text_filter))
+    return std::nullopt;
   return shown;
 }
 

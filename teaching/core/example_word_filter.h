@@ -18,6 +18,15 @@ using PositionFilters = std::array<bool, 6>;
 // A group of three boxes filters only when some but not all of them are checked.
 bool PositionGroupActive(const PositionFilters& filters, size_t firstBox);
 
+// The grapheme sequence a kept word shows: its graphemes as the analysis stores them (read in
+// place, since every row rebuild passes every example word), or its syllabified sequence.
+struct ShownSequence {
+  const std::vector<std::string>* stored = nullptr;
+  std::vector<std::string> syllabified;
+
+  const std::vector<std::string>& Entries() const { return stored ? *stored : syllabified; }
+};
+
 // Reads the filter settings of one analysis; the analysis must outlive the filter.
 class ExampleWordFilter {
  public:
@@ -26,7 +35,7 @@ class ExampleWordFilter {
   // The sequence to show for an example word of the lesson of `grapheme`: its graphemes, or its
   // syllabified graphemes while a syllable-position filter is active; nothing when the word is
   // filtered out.
-  std::optional<std::vector<std::string>> Pass(std::string_view grapheme, std::string_view word) const;
+  std::optional<ShownSequence> Pass(std::string_view grapheme, std::string_view word) const;
 
  private:
   bool HasWantedPartOfSpeech(std::string_view word) const;

@@ -39,7 +39,7 @@ TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter&
     if (!shown) continue;
     if (!first) row.examples += kWordGap;
     first = false;
-    AppendShownWord(row.examples, *shown, grapheme);
+    AppendShownWord(row.examples, shown->Entries(), grapheme);
   }
   return row;
 }

@@ -12,10 +12,10 @@ namespace {
 using testing::GraphemesOf;
 using testing::TeachingState;
 
-std::string Shown(const std::optional<std::vector<std::string>>& sequence) {
+std::string Shown(const std::optional<ShownSequence>& sequence) {
   if (!sequence) return "(dropped)";
   std::string out;
-  for (const std::string& entry : *sequence) out += entry;
+  for (const std::string& entry : sequence->Entries()) out += entry;
   return out;
 }
 
@@ -34,7 +34,7 @@ class FilterPass : public ::testing::Test {
 };
 
 TEST_F(FilterPass, WithoutFiltersShowsTheWordsGraphemes) {
-  EXPECT_EQ(ExampleWordFilter(state).Pass("n", "kanda"), GraphemesOf("kanda"));
+  EXPECT_EQ(ExampleWordFilter(state).Pass("n", "kanda")->Entries(), GraphemesOf("kanda"));
   state.active_pos_filters = std::set<std::string>{};  // an empty set filters nothing
   EXPECT_EQ(Pass("n", "anan"), "anan");
 }
