@@ -8,15 +8,17 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "prepare a literacy primer from texts in a language with few written materials")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Boravin helps literacy workers and field linguists prepare a primer in a language that has few
-written materials. It reads texts (plain or with SFM markers) and lexicons (LIFT or SFM
-dictionaries) in that language, finds their characters, words, digraphs and affixes, and proposes
-the order in which to teach the graphemes, one lesson per grapheme, with the example words a
-learner can read at each lesson. Lessons can be reordered, sight-word lessons added and example
-words filtered, and each lesson's text is marked where learners cannot read it yet.
+    "Boravin helps literacy workers and field linguists prepare a primer in a
+language that has few written materials. It reads texts (plain or with SFM
+markers) and lexicons (LIFT or SFM dictionaries) in that language, finds their
+characters, words, digraphs and affixes, and proposes the order in which to
+teach the graphemes, one lesson per grapheme, with the example words a learner
+can read at each lesson. Lessons can be reordered, sight-word lessons added and
+example words filtered, and each lesson's text is marked where learners cannot
+read it yet.
 .
-The package holds the window program (boravin) and the same analysis without a window for
-scripts (boravin-cli).")
+The package holds the window program (boravin) and the same analysis without a
+window for scripts (boravin-cli).")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

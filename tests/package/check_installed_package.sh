@@ -6,7 +6,7 @@
 set -euo pipefail
 package=$(realpath "$1")
 build=$(realpath "$2")
-corpus=$3
+corpus=$(realpath -m "$3")
 shots=$(realpath "${4:-.}")
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -69,7 +69,8 @@ if [ -d "$corpus/usfm/biage-bdf" ] && [ -d "$corpus/lift/banda-linda-liy" ]; the
   run=(--sfm-ignore "id rem h toc1 toc2 toc3 c v" --digraphs "ng ny" --teaching-order order.txt --word-list words.txt
        --phrases 3 --save primer.bvdata --lexicon "$corpus/lift/banda-linda-liy/Banda-Linda export.lift"
        "$corpus"/usfm/biage-bdf/4*.usfm)
-  (cd "$work/installed" && /usr/bin/boravin-cli "${run[@]}" >phrases.txt 2>messages.txt) || fail "the installed boravin-cli failed"
+  (cd "$work/installed" && /usr/bin/boravin-cli "${run[@]}" >phrases.txt 2>messages.txt) ||
+    fail "the installed boravin-cli failed: $(cat "$work/installed/messages.txt")"
   (cd "$work/built" && "$build/cli/boravin-cli" "${run[@]}" >phrases.txt 2>messages.txt) || fail "the built boravin-cli failed"
   for output in order.txt words.txt phrases.txt primer.bvdata messages.txt; do
     cmp "$work/installed/$output" "$work/built/$output" || fail "$output differs"
