@@ -62,6 +62,11 @@ echo "== the installed program folder holds the build tree's"
 done
 [ -d "$build/program/Help" ] && echo "help pages: Help/ compared" || echo "help pages: the build tree has no Help/ yet"
 [ -f /usr/share/icons/hicolor/256x256/apps/org.boravin.Boravin.png ] || fail "no icon"
+# Nothing installed may lean on the machine it was built on.
+source_tree=$(cd "$here/../.." && pwd)
+leaning=$(dpkg -L boravin | while read -r path; do [ -f "$path" ] && echo "$path"; done |
+  xargs grep -l -a -e "$build" -e "$source_tree" || true)
+[ -z "$leaning" ] || fail "installed files name the build or source tree: $leaning"
 
 echo "== a corpus run gives the build tree's outputs"
 mkdir -p "$work/installed" "$work/built"
