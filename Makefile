@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench clean update-translations help-images
+.PHONY: all deps build run test unit-tests gui-tests sanitizer-tests locale-tests fuzz bench package clean update-translations help-images
 
 all: build
 
@@ -11,7 +11,7 @@ deps:
 	tools/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORAVIN_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts Boravin from the build tree's program folder.
@@ -36,6 +36,10 @@ locale-tests: build
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-tests fuzz
 
+# The Debian package boravin_<version>_<arch>.deb, from the Release build in build-release/.
+package: deps
+	tools/run-tests package
+
 # The word-list benchmark fills a real tree view, so every benchmark runs under a virtual display.
 bench: build
 	for b in $(BUILD)/bench/boravin-bench-*; do xvfb-run -a "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
@@ -46,8 +50,8 @@ help-images: build
 
 # Merges the texts of the sources and the UI definition into every .po; then translate what is new.
 update-translations:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBORAVIN_WERROR=ON
 	cmake --build $(BUILD) --target update-translations
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-release

@@ -83,7 +83,9 @@ Fixture MakeFixture() {
       order.emplace_back(static_cast<int>(state.sightWords->size()));
     }
   }
-  while (order.size() < kLessons) order.emplace_back("x" + std::to_string(order.size()));
+  // Appended rather than "x" + std::to_string(n): GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug
+  // 105329) on a literal + a temporary string.
+  while (order.size() < kLessons) order.emplace_back(std::string("x").append(std::to_string(order.size())));
   state.teachingOrder = order;
 
   std::mt19937 random(20261221);

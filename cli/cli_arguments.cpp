@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 
+#include "base/core/program_version.h"
+
 namespace boravin::cli {
 
 namespace {
@@ -61,6 +63,8 @@ void SetSfmAnswer(Request& r, const std::string& option, Request::SfmAnswer answ
 const std::map<std::string, OptionRule, std::less<>>& Options() {
   using V = std::vector<std::string>;
   static const std::map<std::string, OptionRule, std::less<>> options{
+      {"--help", {0, [](Request& r, const std::string&, const V&) { r.help = true; }}},
+      {"--version", {0, [](Request& r, const std::string&, const V&) { r.version = true; }}},
       {"--lexicon", {1, [](Request& r, const std::string&, const V& v) {
                        r.inputs.push_back({Input::Kind::kLexicon, v[0]});
                      }}},
@@ -152,6 +156,7 @@ Request ParseArguments(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "Usage: boravin-cli [OPTIONS] [TEXT...]\n"
+         "  --help  --version         this text, or the version; nothing else is done\n"
          "Inputs, read in the order given:\n"
          "  TEXT                      a text file, plain or SFM\n"
          "  --lexicon FILE            a LIFT lexicon (.lift) or an SFM dictionary\n"
@@ -165,5 +170,7 @@ std::string UsageText() {
          "  --teaching-order FILE  --word-list FILE  --phrases N  --mark N FILE\n"
          "  --coverage FILE  --suggest-sight-words N K  --lesson-warnings FILE  --check-texts FILE\n";
 }
+
+std::string VersionText() { return std::string("boravin-cli ") + kProgVersion + "\n"; }
 
 }  // namespace boravin::cli

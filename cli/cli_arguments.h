@@ -40,6 +40,8 @@ struct Output {
 };
 
 struct Request {
+  bool help = false;     // --help: the usage text on standard output, nothing else done
+  bool version = false;  // --version: the program's name and version, nothing else done
   std::optional<std::string> project;
   std::optional<std::string> save;  // also among the outputs, where it stands on the command line
   std::vector<Input> inputs;
@@ -65,5 +67,8 @@ struct Request {
 Request ParseArguments(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// "boravin-cli" and the release version, as --version prints them.
+std::string VersionText();
 
 }  // namespace boravin::cli

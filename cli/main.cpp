@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
   using namespace boravin::cli;
   try {
     const Request request = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (request.help || request.version) {
+      std::cout << (request.help ? UsageText() : VersionText());
+      return 0;
+    }
     Session session(request);
     session.Run();
     return 0;

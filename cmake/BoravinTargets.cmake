@@ -1,6 +1,11 @@
 # Helpers that give every target of the project the same warnings and sanitizer flags.
 
-set(BORAVIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+set(BORAVIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# Warnings are errors in the project's own builds; a packager's build with a newer compiler must
+# not fail on a warning that compiler has just learnt.
+if(BORAVIN_WERROR)
+  list(APPEND BORAVIN_WARNINGS -Werror)
+endif()
 
 function(boravin_flags target)
   target_compile_options(${target} PRIVATE ${BORAVIN_WARNINGS})

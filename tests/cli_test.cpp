@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "analysis/tests/test_support.h"
+#include "base/core/program_version.h"
 #include "tests/cli_runner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -32,6 +34,27 @@ TEST(Cli, UsageErrorsExitWithTwo) {
     EXPECT_THAT(result.err, HasSubstr("Usage: boravin-cli")) << args[0];
     EXPECT_TRUE(result.out.empty());
   }
+}
+
+// --help and --version answer on standard output and do nothing else, wherever they stand.
+TEST(Cli, HelpAndVersionPrintAndDoNothingElse) {
+  testing::TempDir dir;
+  const std::string list = dir.Path("list.txt");
+  const auto help = RunCli({dir.Path("missing.txt"), "--word-list", list, "--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  EXPECT_TRUE(help.err.empty()) << help.err;
+  // The same usage text that follows a usage error.
+  const auto usageError = RunCli({"--no-such-option"});
+  EXPECT_TRUE(help.out.starts_with("Usage: boravin-cli [OPTIONS] [TEXT...]\n")) << help.out;
+  EXPECT_TRUE(usageError.err.ends_with(help.out)) << usageError.err;
+
+  const auto version = RunCli({"--version", "--word-list", list});
+  EXPECT_EQ(version.exitCode, 0) << version.err;
+  EXPECT_EQ(version.out, std::string("boravin-cli ") + kProgVersion + "\n");
+  EXPECT_THAT(version.out, ::testing::MatchesRegex("boravin-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  EXPECT_FALSE(std::filesystem::exists(list));
+
+  EXPECT_EQ(RunCli({"--version=1"}).exitCode, 2);
 }
 
 TEST(Cli, WordListGoesToStandardOutputWithItsByteOrderMark) {

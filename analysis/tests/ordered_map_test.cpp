@@ -10,9 +10,12 @@
 namespace boravin {
 namespace {
 
+// Appended rather than "k" + std::to_string(n): GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a literal + a temporary string.
+std::string Key(int n) { return std::string("k").append(std::to_string(n)); }
+
 TEST(OrderedMapTest, KeepsFirstInsertionOrderAndFindsEveryKeyThroughGrowth) {
   OrderedMap<std::string, int> map;
-  for (int i = 0; i < 1000; ++i) map.try_emplace("k" + std::to_string(i * 7919 % 1000), i);
+  for (int i = 0; i < 1000; ++i) map.try_emplace(Key(i * 7919 % 1000), i);
   EXPECT_FALSE(map.try_emplace("k0", -1).second);
   map.insert_or_assign("k7919", 5);  // not there yet: goes to the end
   map.insert_or_assign("k0", 42);    // there: keeps its place
@@ -20,7 +23,7 @@ TEST(OrderedMapTest, KeepsFirstInsertionOrderAndFindsEveryKeyThroughGrowth) {
   EXPECT_EQ(map.at_index(0), (std::pair<std::string, int>("k0", 42)));
   EXPECT_EQ(map.at_index(1000).first, "k7919");
   for (int i = 0; i < 1000; ++i) {
-    const int* value = map.find(std::string_view("k" + std::to_string(i * 7919 % 1000)));
+    const int* value = map.find(std::string_view(Key(i * 7919 % 1000)));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(*value, i == 0 ? 42 : i);
   }

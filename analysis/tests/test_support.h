@@ -64,7 +64,9 @@ class ScriptedSfmDialog : public SfmDialog {
 class LoadedState {
  public:
   void Add(const std::string& bytes) {
-    ASSERT_TRUE(state.AddWordsFromFile(dir.Write("t" + std::to_string(files++) + ".txt", bytes), dialog, messages));
+    // Appended rather than "t" + std::to_string(n): GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a literal + a temporary string.
+    const std::string name = std::string("t").append(std::to_string(files++)).append(".txt");
+    ASSERT_TRUE(state.AddWordsFromFile(dir.Write(name, bytes), dialog, messages));
   }
   std::vector<std::string> WordsInOrder() const {
     std::vector<std::string> out;

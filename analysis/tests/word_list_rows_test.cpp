@@ -83,7 +83,8 @@ TEST(HeaderSortOrder, SortsByEitherHeaderAndReversesExactly) {
 TEST(WordListStoreOrder, HighestCountFirstAndEqualCountsInOrderOfDiscovery) {
   OrderedMap<std::string, WordRecord> words;
   const int counts[] = {2, 2, 5, 2, 1, 3, 1, 2};
-  for (int i = 0; i < 8; ++i) words["w" + std::to_string(i)].count = counts[i];
+  // Appended rather than "w" + std::to_string(i): GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a literal + a temporary string.
+  for (int i = 0; i < 8; ++i) words[std::string("w").append(std::to_string(i))].count = counts[i];
   EXPECT_EQ(WordListStoreOrder(words), (std::vector<size_t>{2, 5, 0, 1, 3, 7, 4, 6}));
   EXPECT_TRUE(WordListStoreOrder({}).empty());
 }

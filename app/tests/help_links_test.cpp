@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/about_text.h"
+#include "base/core/program_constants.h"
 
 namespace boravin {
 namespace {
@@ -27,7 +28,7 @@ TEST(HelpLinks, OnlyWebAndMailAddressesAreOpened) {
 
 TEST(HelpLinks, AboutStartsWithTheVersionAndEndsWithTheDescription) {
   const std::string text = AboutText();
-  EXPECT_EQ(text.rfind("Boravin version 4.02\n", 0), 0u);
+  EXPECT_EQ(text.rfind(std::string("Boravin version ") + kProgVersion + "\n", 0), 0u);
   EXPECT_TRUE(text.ends_with(
       "\n\nThis is a tool that helps in preparing a primer.\nThe program loads language texts, counts words\n"
       "and letters, and suggests a teaching order for\nintroducing the letters in a primer."));

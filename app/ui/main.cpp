@@ -2,12 +2,18 @@
 #include <glibmm/exception.h>
 
 #include <exception>
+#include <iostream>
 #include <string>
 
+#include "app/core/information_text.h"
 #include "app/ui/boravin.h"
 #include "toolkit/ui/logger.h"
 
 int main(int argc, char** argv) {
+  if (const auto text = boravin::InformationText(std::vector<std::string>(argv + 1, argv + argc))) {
+    std::cout << *text;
+    return 0;
+  }
   try {
     boravin::Boravin program;
     return program.Run(argc, argv);

@@ -1,10 +1,11 @@
 // The program's fixed names and numbers: translation domain, logger name, version, debug switch.
 #pragma once
 
+#include "base/core/program_version.h"
+
 namespace boravin {
 
 inline constexpr const char* kAppName = "Boravin";
-inline constexpr const char* kProgVersion = "4.02";
 inline constexpr const char* kProgYear = "2026";
 inline constexpr int kDataModelVersion = 3;
 inline constexpr bool kDebug = false;

@@ -265,7 +265,8 @@ int64_t JsonReader::ReadInteger() {
 }
 
 void JsonReader::ExpectLiteral(std::string_view literal) {
-  if (text_.substr(pos_, literal.size()) != literal) Fail(std::string("\"") + std::string(literal) + "\"");
+  // Appended rather than "\"" + std::string(literal): GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a literal + a temporary string.
+  if (text_.substr(pos_, literal.size()) != literal) Fail(std::string("\"").append(literal).append("\""));
   pos_ += literal.size();
 }
 

@@ -82,7 +82,8 @@ TEST(GetPhrases, TellsApartLongAndManyDistinctPieces) {
   // Thousands of distinct pieces, every other one readable, so that the word table must grow.
   std::vector<std::string> readable, line;
   for (int k = 0; k < 3000; ++k) {
-    const std::string word = "w" + std::to_string(k);
+    // Appended rather than "w" + std::to_string(k): GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a literal + a temporary string.
+    const std::string word = std::string("w").append(std::to_string(k));
     if (k % 2 == 0) readable.push_back(word);
     line.push_back(word);
   }

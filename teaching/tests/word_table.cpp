@@ -11,8 +11,10 @@ std::string Join(const std::vector<std::string>& items) {
   return out + "]";
 }
 
+// Pieces are appended rather than joined as literal + temporary string: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105329) on a literal + a temporary string.
 std::string Key(const LessonKey& key) {
-  return std::holds_alternative<int>(key) ? "#" + std::to_string(std::get<int>(key)) : std::get<std::string>(key);
+  return std::holds_alternative<int>(key) ? std::string("#").append(std::to_string(std::get<int>(key)))
+                                          : std::get<std::string>(key);
 }
 
 template <typename Map, typename Show>
@@ -36,12 +38,12 @@ std::string DescribeCalculation(const WordAnalysis& state) {
   out += Describe("graphemeExampleWords", state.graphemeExampleWords, Join);
   out += "teachingOrder:";
   if (state.teachingOrder)
-    for (const LessonKey& key : *state.teachingOrder) out += " " + Key(key);
+    for (const LessonKey& key : *state.teachingOrder) out.append(" ").append(Key(key));
   else
     out += " absent";
   out += "\nsightWords: " + std::to_string(state.sightWords ? state.sightWords->size() : 0);
   out += "\nlessonTexts:";
-  for (const auto& [key, text] : state.lessonTexts) out += " " + Key(key) + "=" + text;
+  for (const auto& [key, text] : state.lessonTexts) out.append(" ").append(Key(key)).append("=").append(text);
   out += "\nteachingOrderChanged: " + std::to_string(state.teachingOrderChanged) + "\n";
   return out;
 }
