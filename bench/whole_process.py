@@ -130,10 +130,11 @@ def main():
             print(f"whole Bible, {name}: {t[name] * 1000:.0f} ms = {t[name] / t['wc -w']:.2f}x wc -w "
                   f"({t['wc -w'] * 1000:.0f} ms)   [aim 3.5x]")
 
-        # 2. No fixed cost.
+        # 2. No fixed cost. The list goes to standard output: a file is flushed to disk before it
+        # replaces the old one, which costs the same whatever the program does before.
         cmds = {"icu idle": [idle]}
         for name, cli in clis.items():
-            cmds[name] = [cli, tiny, "--word-list", out]
+            cmds[name] = [cli, tiny, "--word-list", "-"]
         t, _ = medians(cmds, args.runs * 3)
         for name in clis:
             print(f"two-line text, {name}: {t[name] * 1000:.1f} ms = {t[name] / t['icu idle']:.2f}x "

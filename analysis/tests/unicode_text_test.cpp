@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/core/break_class.h"
 #include "analysis/core/text_lines.h"
 
 namespace boravin {
@@ -26,6 +27,16 @@ TEST(WhiteSpace, StripsUnicodeWhiteSpaceAndInformationSeparators) {
   EXPECT_EQ(StripWhiteSpace("\x1C" "x\x1E"), "x");
   EXPECT_EQ(StripWhiteSpace("\u200Bx"), "\u200Bx");  // a zero-width space is no white space
   EXPECT_EQ(StripWhiteSpace(" \u3000 "), "");
+}
+
+// The break class takes white space from the property's ranges: it must hold exactly the code
+// points that IsWhiteSpace calls white space, and the word-breaking ones besides.
+TEST(WhiteSpace, BreakClassHoldsExactlyTheWhiteSpaceAndTheBreakingEntries) {
+  const BreakClass breaks({"-", "\U0001E900"});
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const bool expected = IsWhiteSpace(c) || c == '-' || c == 0x1E900;
+    if (breaks.Contains(c) != expected) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
+  }
 }
 
 TEST(Lines, EveryLineEndCutsAndStaysWithItsLine) {
