@@ -197,12 +197,31 @@ bool IsNormalized(const icu::Normalizer2& n, std::string_view s) {
   return result;
 }
 
+// True when every code point lies below U+0300: UTF-8 lead bytes from 0xCC on begin U+0300 and
+// above, and every byte of a smaller code point is below 0xCC.
+bool AllBelowCombiningMarks(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  size_t i = 0;
+  // Eight bytes at a time: a byte of 0xCC or more has its high bit set and, less 0x4C, still has.
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t chunk;
+    std::memcpy(&chunk, p + i, 8);
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    if ((chunk & kHighs) && (((chunk | kHighs) - 0x4C4C4C4C4C4C4C4Cull) & chunk & kHighs)) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (p[i] >= 0xCC) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ToNFD(std::string_view s) { return Normalize(Nfd(), s); }
 std::string ToNFC(std::string_view s) { return Normalize(Nfc(), s); }
 bool IsNFD(std::string_view s) { return IsNormalized(Nfd(), s); }
-bool IsNFC(std::string_view s) { return IsNormalized(Nfc(), s); }
+// Every code point below U+0300 is a starter that NFC keeps as it is and that composes with
+// nothing before it, so such a text (Latin with precomposed letters, say) is NFC without asking.
+bool IsNFC(std::string_view s) { return AllBelowCombiningMarks(s) || IsNormalized(Nfc(), s); }
 
 std::string ToLowerFull(std::string_view s) {
   if (IsAscii(s)) {

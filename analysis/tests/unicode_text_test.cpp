@@ -2,6 +2,10 @@
 #include "analysis/core/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+
+#include <string>
 
 #include "analysis/core/break_class.h"
 #include "analysis/core/text_lines.h"
@@ -29,6 +33,22 @@ TEST(WhiteSpace, StripsUnicodeWhiteSpaceAndInformationSeparators) {
   EXPECT_EQ(StripWhiteSpace(" \u3000 "), "");
 }
 
+// IsNFC answers without ICU for texts below U+0300; that holds because every such code point is a
+// starter that NFC's quick check passes.
+TEST(Normalisation, CodePointsBelowCombiningMarksAreInertForNfc) {
+  for (UChar32 c = 0; c < 0x300; ++c) {
+    ASSERT_EQ(u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK), UNORM_YES) << c;
+    ASSERT_EQ(u_getCombiningClass(c), 0) << c;
+  }
+  // A combining grave at every offset of an eight-byte chunk and of the tail.
+  for (size_t offset = 0; offset < 20; ++offset) {
+    const std::string before(offset, '.');
+    EXPECT_FALSE(IsNFC(before + "a\u0300xyz")) << offset;
+    EXPECT_TRUE(IsNFC(before + "\u02FF\u00E0\u00FFxyz")) << offset;
+    EXPECT_TRUE(IsNFC(before + "\u0301")) << offset;  // a mark on nothing that composes
+  }
+}
+
 // The break class takes white space from the property's ranges: it must hold exactly the code
 // points that IsWhiteSpace calls white space, and the word-breaking ones besides.
 TEST(WhiteSpace, BreakClassHoldsExactlyTheWhiteSpaceAndTheBreakingEntries) {
@@ -48,6 +68,20 @@ TEST(Lines, EveryLineEndCutsAndStaysWithItsLine) {
   EXPECT_EQ(LineEndLength("x\r\n"), 2u);
   EXPECT_EQ(LineEndLength("x\u2029"), 3u);
   EXPECT_EQ(LineEndLength("x"), 0u);
+}
+
+// The splitter skips eight bytes at a time: a line end found at every offset of a chunk, beside
+// look-alike bytes (ŀ is C5 80, ※ is E2 80 BB) that end nothing.
+TEST(Lines, LineEndsAreFoundAtEveryOffset) {
+  for (const std::string end : {"\n", "\r\n", "\x1E", "\u0085", "\u2029"}) {
+    for (size_t offset = 0; offset < 20; ++offset) {
+      const std::string first = std::string(offset, 'x') + "\u0140\u203B" + end;
+      const std::string text = first + "\u00E0bcdefghijk";
+      const std::vector<std::string_view> lines = SplitLinesKeepEnds(text);
+      ASSERT_EQ(lines.size(), 2u) << offset;
+      EXPECT_EQ(lines[0], first) << offset;
+    }
+  }
 }
 
 TEST(Case, FullAndSimpleLowerCase) {
