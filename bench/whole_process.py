@@ -24,7 +24,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def run(cmd):
-    """Wall seconds and peak resident memory (KiB) of one process; fails loudly on an error."""
+    """Wall seconds, CPU seconds and peak resident memory (KiB) of one process; fails loudly on an
+    error."""
     start = time.perf_counter()
     with open(os.devnull, "wb") as null:
         proc = subprocess.Popen(cmd, stdout=null, stderr=subprocess.PIPE)
@@ -35,19 +36,20 @@ def run(cmd):
     code = os.waitstatus_to_exitcode(status)
     if code != 0:
         sys.exit(f"{' '.join(cmd[:3])}... failed ({code}): {err}")
-    return wall, usage.ru_maxrss
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
-def medians(commands, runs):
-    """Runs the named commands in turn, `runs` rounds; per name the median time and peak."""
-    times = {name: [] for name in commands}
-    peaks = {name: [] for name in commands}
+def medians(commands, runs, cpu=None):
+    """Runs the named commands in turn, `runs` rounds; per name the median wall time and peak, and
+    the median CPU time into `cpu` when given."""
+    samples = {name: [] for name in commands}
     for _ in range(runs):
         for name, cmd in commands.items():
-            wall, peak = run(cmd)
-            times[name].append(wall)
-            peaks[name].append(peak)
-    return ({n: statistics.median(t) for n, t in times.items()}, {n: statistics.median(p) for n, p in peaks.items()})
+            samples[name].append(run(cmd))
+    if cpu is not None:
+        cpu.update({n: statistics.median(s[1] for s in ss) for n, ss in samples.items()})
+    return ({n: statistics.median(s[0] for s in ss) for n, ss in samples.items()},
+            {n: statistics.median(s[2] for s in ss) for n, ss in samples.items()})
 
 
 def bible_books(corpus):
@@ -140,16 +142,20 @@ def main():
             print(f"two-line text, {name}: {t[name] * 1000:.1f} ms = {t[name] / t['icu idle']:.2f}x "
                   f"an ICU program doing nothing ({t['icu idle'] * 1000:.1f} ms)   [aim 2x]")
 
-        # 3. Opening a project against adding its texts.
+        # 3. Opening a project against adding its texts; the CPU time too, since both wait alike
+        # for the list to reach the disk.
         cmds = {}
         for name, cli in clis.items():
             cmds[name + " texts"] = [cli, *books, "--word-list", out]
             cmds[name + " project"] = [cli, "--project", projects[name], "--word-list", out]
-        t, _ = medians(cmds, args.runs)
+        cpu = {}
+        t, _ = medians(cmds, args.runs, cpu)
         for name in clis:
             print(f"open project, {name}: {t[name + ' project'] * 1000:.0f} ms = "
                   f"{t[name + ' project'] / t[name + ' texts']:.2f}x adding the texts "
-                  f"({t[name + ' texts'] * 1000:.0f} ms)   [aim 0.33x]")
+                  f"({t[name + ' texts'] * 1000:.0f} ms); CPU {cpu[name + ' project'] * 1000:.0f} ms = "
+                  f"{cpu[name + ' project'] / cpu[name + ' texts']:.2f}x {cpu[name + ' texts'] * 1000:.0f} ms"
+                  f"   [aim 0.33x]")
 
         # 4-7 on many copies of the Bible with word variants.
         scales = sorted({1, 4, args.copies})
