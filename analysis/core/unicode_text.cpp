@@ -178,15 +178,23 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+// The result is built in a buffer kept for the next call and handed out at its exact size: stored
+// lines (a whole Bible of them) then carry no room for growth, and no call allocates a buffer of
+// its own that it mostly leaves unused.
 std::string Normalize(const icu::Normalizer2& n, std::string_view s) {
   if (IsAscii(s)) return std::string(s);
-  std::string out;
-  out.reserve(s.size() + s.size() / 4);
-  icu::StringByteSink<std::string> sink(&out);
+  thread_local std::string buffer;
+  buffer.clear();
+  buffer.reserve(s.size() + s.size() / 4);
+  icu::StringByteSink<std::string> sink(&buffer);
   UErrorCode status = U_ZERO_ERROR;
   n.normalizeUTF8(0, icu::StringPiece(s.data(), static_cast<int32_t>(s.size())), sink, nullptr, status);
   if (U_FAILURE(status)) throw std::runtime_error("Unicode normalisation failed");
-  return out;
+  std::string result(buffer);
+  // Only a buffer of line size is kept; one grown for a huge text is given back.
+  constexpr size_t kKeptBufferBytes = 1 << 20;
+  if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
+  return result;
 }
 
 bool IsNormalized(const icu::Normalizer2& n, std::string_view s) {
