@@ -30,6 +30,12 @@ bool IsValidUtf8(std::string_view bytes) {
       ++i;
       continue;
     }
+    // Two bytes (Latin letters with accents, and most other scripts' first blocks) without the
+    // general path: a lead of C2..DF, so never overlong, and one continuation byte.
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     size_t len;
     char32_t min;
     char32_t c;

@@ -22,6 +22,9 @@ TEST(Utf8, StrictDecodingRefusesWhatIsNotUtf8) {
       {"plain", true},         {"\xC3\xA9", true},          {"\xF0\x9E\xA4\x80", true},  // Adlam, astral
       {"\xC3", false},         {"\xC0\xAF", false},         {"\xED\xA0\x80", false},     // overlong, surrogate
       {"\xF4\x90\x80\x80", false}, {"\xE9t\xE9", false},    {"\x80", false},
+      // Two-byte sequences at the ends of their range, and broken ones.
+      {"\xC2\x80\xDF\xBF", true}, {"\xC1\xBF", false},       {"\xC3\x28", false},
+      {"\xC3\xC3\xA9", false},    {"abcdefgh\xC3", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }
