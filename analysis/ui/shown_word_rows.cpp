@@ -59,6 +59,11 @@ GtkTreePath* GetPath(GtkTreeModel*, GtkTreeIter* iter) {
 
 void GetValue(GtkTreeModel* model, GtkTreeIter* iter, gint column, GValue* value) {
   ShownWordRows* self = Self(model);
+  // An iterator of another model, or of an earlier one, reads as an empty value of the column.
+  if (iter->stamp != self->stamp || Index(iter) >= self->rows->size()) {
+    g_value_init(value, gtk_tree_model_get_column_type(self->store, column));
+    return;
+  }
   gtk_tree_model_get_value(self->store, &(*self->rows)[Index(iter)], column, value);
 }
 
