@@ -109,13 +109,10 @@ class OrderedMap {
   }
 
   // Inserts at the end when the key is new; an existing key keeps its place and value.
-  std::pair<Value*, bool> try_emplace(const Key& key, Value value = Value()) {
-    const size_t h = Mix(Hash{}(key));
-    if (const size_t i = Probe(key, h); i != kNone) return {&entries_[i].second, false};
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-    entries_.emplace_back(key, std::move(value));
-    Place(entries_.size() - 1, h);
-    return {&entries_.back().second, true};
+  std::pair<Value*, bool> try_emplace(const Key& key, Value value = Value()) { return Emplace(key, std::move(value)); }
+  // The same, taking the key over instead of copying it (readers that build many keys).
+  std::pair<Value*, bool> try_emplace(Key&& key, Value value = Value()) {
+    return Emplace(std::move(key), std::move(value));
   }
 
   // An existing key keeps its place; a new one goes to the end.
@@ -173,6 +170,16 @@ class OrderedMap {
     size_t capacity = 16;
     while (capacity < entries * 2) capacity *= 2;
     return capacity;
+  }
+
+  template <typename K>
+  std::pair<Value*, bool> Emplace(K&& key, Value value) {
+    const size_t h = Mix(Hash{}(key));
+    if (const size_t i = Probe(key, h); i != kNone) return {&entries_[i].second, false};
+    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    entries_.emplace_back(std::forward<K>(key), std::move(value));
+    Place(entries_.size() - 1, h);
+    return {&entries_.back().second, true};
   }
 
   template <typename K>

@@ -1,9 +1,26 @@
 // Reading text files and cutting them into lines.
 #include "analysis/core/text_lines.h"
 
-
+#include <cstdint>
+#include <cstring>
 
 namespace boravin {
+
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// Whether any of the eight bytes can begin a line end: one below 0x1F, 0xC2 or 0xE2.
+bool MayHoldLineEnd(uint64_t chunk) {
+  const auto has = [chunk](unsigned char b) {
+    const uint64_t x = chunk ^ (kOnes * b);
+    return ((x - kOnes) & ~x & kHighs) != 0;
+  };
+  return ((chunk - kOnes * 0x1F) & ~chunk & kHighs) != 0 || has(0xC2) || has(0xE2);
+}
+
+}  // namespace
 
 bool IsLineEnd(char32_t c) {
   return (c >= 0x0A && c <= 0x0D) || (c >= 0x1C && c <= 0x1E) || c == 0x85 || c == 0x2028 || c == 0x2029;
@@ -27,6 +44,14 @@ std::vector<std::string_view> SplitLinesKeepEnds(std::string_view text, size_t m
   size_t start = 0;
   size_t i = 0;
   while (i < text.size() && lines.size() < maxLines) {
+    // Most of a text is eight bytes at a time that hold no possible line end.
+    while (i + 8 <= text.size()) {
+      uint64_t chunk;
+      std::memcpy(&chunk, text.data() + i, 8);
+      if (MayHoldLineEnd(chunk)) break;
+      i += 8;
+    }
+    if (i >= text.size()) break;
     const auto b = static_cast<unsigned char>(text[i]);
     // Only these lead bytes can begin a line end.
     if (b > 0x1E && b != 0xC2 && b != 0xE2) {

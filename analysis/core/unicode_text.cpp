@@ -30,6 +30,12 @@ bool IsValidUtf8(std::string_view bytes) {
       ++i;
       continue;
     }
+    // Two bytes (Latin letters with accents, and most other scripts' first blocks) without the
+    // general path: a lead of C2..DF, so never overlong, and one continuation byte.
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     size_t len;
     char32_t min;
     char32_t c;
@@ -178,15 +184,23 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+// The result is built in a buffer kept for the next call and handed out at its exact size: stored
+// lines (a whole Bible of them) then carry no room for growth, and no call allocates a buffer of
+// its own that it mostly leaves unused.
 std::string Normalize(const icu::Normalizer2& n, std::string_view s) {
   if (IsAscii(s)) return std::string(s);
-  std::string out;
-  out.reserve(s.size() + s.size() / 4);
-  icu::StringByteSink<std::string> sink(&out);
+  thread_local std::string buffer;
+  buffer.clear();
+  buffer.reserve(s.size() + s.size() / 4);
+  icu::StringByteSink<std::string> sink(&buffer);
   UErrorCode status = U_ZERO_ERROR;
   n.normalizeUTF8(0, icu::StringPiece(s.data(), static_cast<int32_t>(s.size())), sink, nullptr, status);
   if (U_FAILURE(status)) throw std::runtime_error("Unicode normalisation failed");
-  return out;
+  std::string result(buffer);
+  // Only a buffer of line size is kept; one grown for a huge text is given back.
+  constexpr size_t kKeptBufferBytes = 1 << 20;
+  if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
+  return result;
 }
 
 bool IsNormalized(const icu::Normalizer2& n, std::string_view s) {
@@ -197,12 +211,31 @@ bool IsNormalized(const icu::Normalizer2& n, std::string_view s) {
   return result;
 }
 
+// True when every code point lies below U+0300: UTF-8 lead bytes from 0xCC on begin U+0300 and
+// above, and every byte of a smaller code point is below 0xCC.
+bool AllBelowCombiningMarks(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  size_t i = 0;
+  // Eight bytes at a time: a byte of 0xCC or more has its high bit set and, less 0x4C, still has.
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t chunk;
+    std::memcpy(&chunk, p + i, 8);
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    if ((chunk & kHighs) && (((chunk | kHighs) - 0x4C4C4C4C4C4C4C4Cull) & chunk & kHighs)) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (p[i] >= 0xCC) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string ToNFD(std::string_view s) { return Normalize(Nfd(), s); }
 std::string ToNFC(std::string_view s) { return Normalize(Nfc(), s); }
 bool IsNFD(std::string_view s) { return IsNormalized(Nfd(), s); }
-bool IsNFC(std::string_view s) { return IsNormalized(Nfc(), s); }
+// Every code point below U+0300 is a starter that NFC keeps as it is and that composes with
+// nothing before it, so such a text (Latin with precomposed letters, say) is NFC without asking.
+bool IsNFC(std::string_view s) { return AllBelowCombiningMarks(s) || IsNormalized(Nfc(), s); }
 
 std::string ToLowerFull(std::string_view s) {
   if (IsAscii(s)) {

@@ -156,7 +156,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
       const bool wordForming = IsLetter(cluster.base) || IsMark(cluster.base);
       // A digit or punctuation mark carrying a diacritic counts as a space, which is known.
       if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
-      if (!chars.try_emplace(std::string(clusterText), 1).second) continue;
+      if (chars.contains(clusterText) || !chars.try_emplace(std::string(clusterText), 1).second) continue;
       if (single) knownSingles.Insert(cluster.base);
       (wordForming ? wordFormChars : wordBreakChars).emplace_back(clusterText);
     }
@@ -177,6 +177,9 @@ void WordAnalysis::AddWord(std::string_view piece) {
 void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
   const size_t wordsBefore = words.size();
   const BreakClass breaks(wordBreakChars);
+  // Code points beyond ASCII already seen to be no digit and their own lower case (letters with
+  // their marks, mostly), so that ICU is asked about each once per call, not at every occurrence.
+  CodePointSet plainLower;
   for (const std::string& line : lines) {
     const std::string_view text = line;
     size_t i = 0;
@@ -190,9 +193,21 @@ void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
         size_t next = i;
         const char32_t c = DecodeAt(text, next);
         if (breaks.Contains(c)) break;
-        if (digitsAndHyphens && c != '-' && !IsDecimalDigit(c)) digitsAndHyphens = false;
-        if (lowerCase && (c < 0x80 ? (c >= 'A' && c <= 'Z') : ToLowerSimple(c) != c)) lowerCase = false;
         i = next;
+        if (c >= 0x80) {
+          if (plainLower.Contains(c)) {
+            digitsAndHyphens = false;
+            continue;
+          }
+          const bool digit = IsDecimalDigit(c);
+          const bool lower = ToLowerSimple(c) == c;
+          if (!digit && lower) plainLower.Insert(c);
+          digitsAndHyphens = digitsAndHyphens && digit;
+          lowerCase = lowerCase && lower;
+          continue;
+        }
+        if (digitsAndHyphens && c != '-' && !IsDecimalDigit(c)) digitsAndHyphens = false;
+        if (lowerCase && c >= 'A' && c <= 'Z') lowerCase = false;
       }
       const std::string_view piece = text.substr(pieceStart, i - pieceStart);
       // Step over the run of break characters that ends the piece.

@@ -2,7 +2,12 @@
 #include "analysis/core/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
+#include <string>
+
+#include "analysis/core/break_class.h"
 #include "analysis/core/text_lines.h"
 
 namespace boravin {
@@ -17,6 +22,9 @@ TEST(Utf8, StrictDecodingRefusesWhatIsNotUtf8) {
       {"plain", true},         {"\xC3\xA9", true},          {"\xF0\x9E\xA4\x80", true},  // Adlam, astral
       {"\xC3", false},         {"\xC0\xAF", false},         {"\xED\xA0\x80", false},     // overlong, surrogate
       {"\xF4\x90\x80\x80", false}, {"\xE9t\xE9", false},    {"\x80", false},
+      // Two-byte sequences at the ends of their range, and broken ones.
+      {"\xC2\x80\xDF\xBF", true}, {"\xC1\xBF", false},       {"\xC3\x28", false},
+      {"\xC3\xC3\xA9", false},    {"abcdefgh\xC3", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }
@@ -28,6 +36,32 @@ TEST(WhiteSpace, StripsUnicodeWhiteSpaceAndInformationSeparators) {
   EXPECT_EQ(StripWhiteSpace(" \u3000 "), "");
 }
 
+// IsNFC answers without ICU for texts below U+0300; that holds because every such code point is a
+// starter that NFC's quick check passes.
+TEST(Normalisation, CodePointsBelowCombiningMarksAreInertForNfc) {
+  for (UChar32 c = 0; c < 0x300; ++c) {
+    ASSERT_EQ(u_getIntPropertyValue(c, UCHAR_NFC_QUICK_CHECK), UNORM_YES) << c;
+    ASSERT_EQ(u_getCombiningClass(c), 0) << c;
+  }
+  // A combining grave at every offset of an eight-byte chunk and of the tail.
+  for (size_t offset = 0; offset < 20; ++offset) {
+    const std::string before(offset, '.');
+    EXPECT_FALSE(IsNFC(before + "a\u0300xyz")) << offset;
+    EXPECT_TRUE(IsNFC(before + "\u02FF\u00E0\u00FFxyz")) << offset;
+    EXPECT_TRUE(IsNFC(before + "\u0301")) << offset;  // a mark on nothing that composes
+  }
+}
+
+// The break class takes white space from the property's ranges: it must hold exactly the code
+// points that IsWhiteSpace calls white space, and the word-breaking ones besides.
+TEST(WhiteSpace, BreakClassHoldsExactlyTheWhiteSpaceAndTheBreakingEntries) {
+  const BreakClass breaks({"-", "\U0001E900"});
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const bool expected = IsWhiteSpace(c) || c == '-' || c == 0x1E900;
+    if (breaks.Contains(c) != expected) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
+  }
+}
+
 TEST(Lines, EveryLineEndCutsAndStaysWithItsLine) {
   const std::vector<std::string_view> expected{"a\r\n", "b\r", "c\n", "d\v", "e\f", "f\x1C", "g\u0085",
                                                "h\u2028", "i\u2029", "j"};
@@ -37,6 +71,20 @@ TEST(Lines, EveryLineEndCutsAndStaysWithItsLine) {
   EXPECT_EQ(LineEndLength("x\r\n"), 2u);
   EXPECT_EQ(LineEndLength("x\u2029"), 3u);
   EXPECT_EQ(LineEndLength("x"), 0u);
+}
+
+// The splitter skips eight bytes at a time: a line end found at every offset of a chunk, beside
+// look-alike bytes (ŀ is C5 80, ※ is E2 80 BB) that end nothing.
+TEST(Lines, LineEndsAreFoundAtEveryOffset) {
+  for (const std::string end : {"\n", "\r\n", "\x1E", "\u0085", "\u2029"}) {
+    for (size_t offset = 0; offset < 20; ++offset) {
+      const std::string first = std::string(offset, 'x') + "\u0140\u203B" + end;
+      const std::string text = first + "\u00E0bcdefghijk";
+      const std::vector<std::string_view> lines = SplitLinesKeepEnds(text);
+      ASSERT_EQ(lines.size(), 2u) << offset;
+      EXPECT_EQ(lines[0], first) << offset;
+    }
+  }
 }
 
 TEST(Case, FullAndSimpleLowerCase) {

@@ -286,6 +286,33 @@ TEST_F(BoravinWindowTest, ARowChangedInPlaceIsFilteredAndSortedByItsNewMarkup) {
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
 }
 
+// A changed row that keeps its place and its visibility is redrawn where it stands (the view keeps
+// its model); one that the filter no longer shows leaves the view.
+TEST_F(BoravinWindowTest, AChangedRowIsRedrawnInPlaceOrLeavesTheFilteredRows) {
+  AddWord("zo", 2);
+  AddWord("zoka", 1);
+  program.Window().UpdateWordList();
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "zo");
+  GtkTreeModel* shown = gtk_tree_view_get_model(WordListView());
+  int redrawn = -1;
+  const gulong handler = g_signal_connect(shown, "row-changed", G_CALLBACK(+[](GtkTreeModel*, GtkTreePath* path,
+                                                                             GtkTreeIter*, gpointer index) {
+                                            *static_cast<int*>(index) = gtk_tree_path_get_indices(path)[0];
+                                          }),
+                                          &redrawn);
+  Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path("1"));
+  ASSERT_TRUE(row);
+  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<b>zo</b><span foreground=\"gray\">ka</span>"));
+  EXPECT_EQ(gtk_tree_view_get_model(WordListView()), shown);
+  EXPECT_EQ(redrawn, 1);
+  g_signal_handler_disconnect(shown, handler);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"zo", "zoka"}));
+
+  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<b>xoka</b>"));
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"zo"}));
+  EXPECT_FALSE(program.Window().WordListStoreRow(Gtk::TreeModel::Path("1")));
+}
+
 TEST_F(BoravinWindowTest, FullPathCheckBoxSwitchesTheFileNames) {
   program.Window().Analysis().fileNames = {"/home/ana/texts/stories.txt", "plain.txt"};
   auto* check = Get<GtkToggleButton>("showFullPathCheckButton");

@@ -79,7 +79,7 @@ class BoravinWindow {
   // The word list's models: each fill makes a new store, and each fill and refilter a new filter
   // model over it, which the view shows.
   const Glib::RefPtr<Gtk::ListStore>& WordListStore() const { return wordListModels_.Store(); }
-  const Glib::RefPtr<Gtk::TreeModelFilter>& WordListFilter() const { return wordListModels_.Filter(); }
+  const Glib::RefPtr<Gtk::TreeModel>& WordListFilter() const { return wordListModels_.Filter(); }
   // The row of the word list store that a path of wordListTreeView stands for; false when none.
   Gtk::TreeModel::iterator WordListStoreRow(const Gtk::TreeModel::Path& viewPath) const {
     return wordListModels_.StoreRow(viewPath);

@@ -20,7 +20,7 @@ std::u32string SightWordForm(std::string_view word) {
 
 }  // namespace
 
-LessonContext::LessonContext(const WordAnalysis& state, size_t row) {
+LessonContext::LessonContext(const WordAnalysis& state, size_t row, const LessonTextInPlace* inPlace) {
   if (!state.teachingOrder || row >= state.teachingOrder->size())
     throw std::out_of_range("LessonContext: no such lesson");
   const std::vector<LessonKey>& order = *state.teachingOrder;
@@ -46,7 +46,10 @@ LessonContext::LessonContext(const WordAnalysis& state, size_t row) {
   }
 
   for (size_t i = 0; i < row; ++i) {
-    if (const std::string* text = state.lessonTexts.find(order[i])) {
+    if (inPlace && order[i] == inPlace->key) {
+      AppendLoweredCodePoints(earlierText_, inPlace->text);
+      earlierText_ += U'\n';
+    } else if (const std::string* text = state.lessonTexts.find(order[i])) {
       AppendLoweredCodePoints(earlierText_, *text);
       earlierText_ += U'\n';
     }

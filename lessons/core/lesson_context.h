@@ -14,10 +14,17 @@
 
 namespace boravin {
 
+// A lesson's text read in place of the one the state stores under its key, so that a text can be
+// marked as a lesson's without copying the state to store it there.
+struct LessonTextInPlace {
+  const LessonKey& key;
+  std::string_view text;
+};
+
 class LessonContext {
  public:
   // `row` is the index of the lesson in the state's teaching order, which must exist and hold it.
-  LessonContext(const WordAnalysis& state, size_t row);
+  LessonContext(const WordAnalysis& state, size_t row, const LessonTextInPlace* inPlace = nullptr);
   LessonContext(const LessonContext&) = delete;  // the earlier words point into earlierText_
   LessonContext& operator=(const LessonContext&) = delete;
 

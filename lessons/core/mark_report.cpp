@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "analysis/core/text_lines.h"
 #include "analysis/core/unicode_text.h"
-#include "lessons/core/lesson_selection.h"
 #include "lessons/core/mark_untaught.h"
 
 namespace boravin {
@@ -60,17 +60,19 @@ std::string MarkLessonFile(const WordAnalysis& state, size_t lessonIndex, std::s
   }
   if (!IsValidUtf8(fileBytes)) throw MarkFileError("the file is not valid UTF-8");
 
-  WordAnalysis lesson = state;
-  lesson.selectedGrapheme.reset();  // the editor holds no lesson's text before this one
-  lesson.lessonTexts.insert_or_assign((*lesson.teachingOrder)[lessonIndex],
-                                      std::string(WithoutByteOrderMark(fileBytes)));
-  const LoadedLesson loaded = SelectLesson(lesson, "", lessonIndex);
+  // As if the file were stored as the lesson's text and the lesson then selected, with no lesson
+  // selected before it: the editor holds the file, the filter entry the lesson's grapheme. The
+  // state itself is read only, never copied (it may hold many Bibles).
+  const LessonKey& key = (*state.teachingOrder)[lessonIndex];
+  const LessonTextInPlace file{key, WithoutByteOrderMark(fileBytes)};
+  const std::string* grapheme = std::get_if<std::string>(&key);
+  const std::string_view filterText = grapheme ? std::string_view(*grapheme) : std::string_view();
 
-  Marking marking = MarkUntaught(lesson, loaded.editorText, lessonIndex, loaded.filterText);
+  Marking marking = MarkUntaught(state, file.text, lessonIndex, filterText, &file);
   for (int writeBacks = 0; marking.writeBack; ++writeBacks) {
     if (writeBacks == kMaxWriteBacks) throw std::logic_error("MarkLessonFile: the text never settled");
     const std::string text = std::move(*marking.writeBack);
-    marking = MarkUntaught(lesson, text, lessonIndex, loaded.filterText);
+    marking = MarkUntaught(state, text, lessonIndex, filterText, &file);
   }
   return FormatMarking(marking);
 }

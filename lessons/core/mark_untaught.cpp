@@ -176,7 +176,7 @@ void InsertCircles(const std::vector<NotedCircle>& noted, std::vector<bool>& unt
 }  // namespace
 
 Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std::optional<size_t> selectedRow,
-                     std::string_view filterText) {
+                     std::string_view filterText, const LessonTextInPlace* inPlace) {
   Marking marking;
   // Marking compares lower case, but the text written back keeps the case the user typed: a
   // lower-cased write-back would take the capitals from every sentence of the lesson.
@@ -205,7 +205,7 @@ Marking MarkUntaught(const WordAnalysis& state, std::string_view editorText, std
     }
   }
 
-  const LessonContext context(state, *selectedRow);
+  const LessonContext context(state, *selectedRow, inPlace);
   std::vector<bool> filter = FilterMarks(text, LoweredCodePoints(StripWhiteSpace(filterText)));
   MarkingPass pass(context, text);
   pass.ScanChunks();

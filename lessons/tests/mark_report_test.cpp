@@ -43,6 +43,15 @@ TEST(MarkReportTest, EachFileIsMarkedAloneAndTheStateKeepsItsTexts) {
   EXPECT_FALSE(state.selectedGrapheme);
 }
 
+// The file stands in for the lesson's stored text wherever that text is read: an order that names
+// the same lesson twice (a hand-made project) finds the file's words at the earlier entry.
+TEST(MarkReportTest, TheFileIsTheLessonsTextAtEveryEntryOfItsKey) {
+  const WordAnalysis state =
+      StateWithOrder({std::string("a"), std::string("n"), std::string("a")}, {}, {{std::string("a"), "stored"}});
+  EXPECT_EQ(MarkLessonFile(state, 2, "ana"), "");
+  EXPECT_EQ(MarkLessonFile(state, 1, "ana"), "newWord\t0\t3\n");
+}
+
 TEST(MarkReportTest, RefusesLessonsOutOfRangeAndBytesThatAreNotUtf8) {
   const WordAnalysis state = StateWithOrder({std::string("a")});
   EXPECT_THROW(MarkLessonFile(state, 1, "a"), MarkFileError);

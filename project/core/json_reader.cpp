@@ -149,20 +149,20 @@ std::string JsonReader::ReadString() {
     // A run between escapes holds whole characters, so it is checked on its own; ASCII needs no
     // check.
     size_t run = pos_;
-    unsigned char highBits = 0;
-    // Eight plain bytes at a time: none is a quote, a backslash, a control character or non-ASCII.
+    uint64_t highBits = 0;
+    // Eight plain bytes at a time: none is a quote, a backslash or a control character. Bytes of
+    // other characters pass too; whether any was not ASCII is remembered for the check below.
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
     while (run + 8 <= text_.size()) {
       uint64_t chunk;
       std::memcpy(&chunk, text_.data() + run, 8);
-      constexpr uint64_t kOnes = 0x0101010101010101ull;
-      constexpr uint64_t kHighs = 0x8080808080808080ull;
-      const auto hasByte = [&](unsigned char b) {
+      const auto hasByte = [chunk](unsigned char b) {
         const uint64_t x = chunk ^ (kOnes * b);
         return ((x - kOnes) & ~x & kHighs) != 0;
       };
-      const bool special = (chunk & kHighs) || ((chunk - kOnes * 0x20) & ~chunk & kHighs) || hasByte('"') ||
-                           hasByte('\\');
-      if (special) break;
+      if (((chunk - kOnes * 0x20) & ~chunk & kHighs) || hasByte('"') || hasByte('\\')) break;
+      highBits |= chunk;
       run += 8;
     }
     while (run < text_.size()) {
@@ -172,7 +172,7 @@ std::string JsonReader::ReadString() {
       ++run;
     }
     const std::string_view raw = text_.substr(pos_, run - pos_);
-    if ((highBits & 0x80) && !IsValidUtf8(raw)) Fail("a string of valid UTF-8");
+    if ((highBits & kHighs) && !IsValidUtf8(raw)) Fail("a string of valid UTF-8");
     out.append(raw);
     pos_ = run;
     if (pos_ >= text_.size()) Fail("the end of the string");

@@ -212,7 +212,7 @@ void Get(JsonReader& r, OrderedMap<K, V>& out) {
     V value{};
     Get(r, value);
     r.RequireArrayEnd();
-    if (!out.try_emplace(key, std::move(value)).second) r.Fail("no repeated key in a map");
+    if (!out.try_emplace(std::move(key), std::move(value)).second) r.Fail("no repeated key in a map");
   }
 }
 
