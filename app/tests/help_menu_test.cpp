@@ -9,6 +9,7 @@
 #include "app/tests/gui_test_support.h"
 #include "app/tests/option_test_support.h"
 #include "app/ui/boravin.h"
+#include "base/core/program_constants.h"
 
 namespace boravin {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(HelpMenuTest, AboutShowsTheVersionTheCreditsAndTheDescription) {
     dialog.response(Gtk::RESPONSE_OK);
   });
   program.Handlers().on_aboutMenuItem_activate();
-  EXPECT_EQ(text.rfind("Boravin version 4.02\n", 0), 0u) << text;
+  EXPECT_EQ(text.rfind(std::string("Boravin version ") + kProgVersion + "\n", 0), 0u) << text;
   EXPECT_NE(text.find("2026.\n\nCet outil aide"), std::string::npos) << text;
   EXPECT_TRUE(EndsWith(text, "introduire les lettres dans un syllabaire.")) << text;
 }
