@@ -1,6 +1,11 @@
 # Helpers that give every target of the project the same warnings and sanitizer flags.
 
 set(BORAVIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# GCC 12 at -O3 reports string concatenations such as "k" + std::to_string(n) as overlapping copies
+# (GCC bug 105329): a false -Wrestrict that would otherwise fail every Release build on Debian 12.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND BORAVIN_WARNINGS -Wno-restrict)
+endif()
 # Warnings are errors in the project's own builds; a packager's build with a newer compiler must
 # not fail on a warning that compiler has just learnt.
 if(BORAVIN_WERROR)
