@@ -285,7 +285,7 @@ TEST_F(TeachingOrderPageTest, SwitchesDuringTheCalculationDoNothingTwice) {
   gtk_notebook_set_current_page(notebook, 1);
   gtk_notebook_set_current_page(notebook, 0);
   gtk_notebook_set_current_page(notebook, 1);
-  Flush();
+  FinishCalculation();
   EXPECT_EQ(warning.Seen(), 0);
   EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
   EXPECT_FALSE(program.Window().PageSwitch().CalculationPending());

@@ -22,7 +22,11 @@ void AfterNextPaint::Queue(Gtk::Widget& widget, std::function<void()> task) {
     return;
   }
   // The task itself is not run inside the paint, so that the frame is finished and shown first.
-  painted_ = clock->signal_after_paint().connect([this] { RunSoon(); });
+  clock_ = clock;
+  paintedHandler_ = g_signal_connect_swapped(clock->gobj(), "after-paint", G_CALLBACK(+[](AfterNextPaint* self) {
+                                               self->RunSoon();
+                                             }),
+                                             this);
   fallback_ = Glib::signal_timeout().connect(
       [this] {
         RunSoon();
@@ -33,15 +37,21 @@ void AfterNextPaint::Queue(Gtk::Widget& widget, std::function<void()> task) {
 }
 
 void AfterNextPaint::Cancel() {
-  painted_.disconnect();
+  StopWaitingForPaint();
   fallback_.disconnect();
   run_.disconnect();
   task_ = nullptr;
   pending_ = false;
 }
 
+void AfterNextPaint::StopWaitingForPaint() {
+  if (clock_ && paintedHandler_ != 0) g_signal_handler_disconnect(clock_->gobj(), paintedHandler_);
+  paintedHandler_ = 0;
+  clock_.reset();
+}
+
 void AfterNextPaint::RunSoon() {
-  painted_.disconnect();
+  StopWaitingForPaint();
   fallback_.disconnect();
   if (!run_.connected()) run_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &AfterNextPaint::Run));
 }

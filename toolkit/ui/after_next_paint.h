@@ -1,6 +1,7 @@
 // Work that must wait until the window has painted what the user is meant to see first.
 #pragma once
 
+#include <gdkmm/frameclock.h>
 #include <gtkmm/widget.h>
 #include <sigc++/connection.h>
 
@@ -26,11 +27,14 @@ class AfterNextPaint {
   void Cancel();
 
  private:
+  void StopWaitingForPaint();
   void RunSoon();
   bool Run();
 
   std::function<void()> task_;
-  sigc::connection painted_;
+  // gdkmm offers no after-paint signal: the C handler, on the clock it is connected to.
+  Glib::RefPtr<Gdk::FrameClock> clock_;
+  gulong paintedHandler_ = 0;
   sigc::connection fallback_;
   sigc::connection run_;
   bool pending_ = false;
