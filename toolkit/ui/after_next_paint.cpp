@@ -23,10 +23,8 @@ void AfterNextPaint::Queue(Gtk::Widget& widget, std::function<void()> task) {
   }
   // The task itself is not run inside the paint, so that the frame is finished and shown first.
   clock_ = clock;
-  paintedHandler_ = g_signal_connect_swapped(clock->gobj(), "after-paint", G_CALLBACK(+[](AfterNextPaint* self) {
-                                               self->RunSoon();
-                                             }),
-                                             this);
+  paintedHandler_ = g_signal_connect_swapped(clock->gobj(), "after-paint",
+                                             G_CALLBACK(+[](AfterNextPaint* self) { self->RunSoon(); }), this);
   fallback_ = Glib::signal_timeout().connect(
       [this] {
         RunSoon();
