@@ -4,6 +4,7 @@
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gtkmm/widget.h>
 
 #include <algorithm>
 #include <string>
@@ -61,6 +62,18 @@ class TeachingOrderPageTest : public testing::ProgramWindowTest {
   }
   void ShowPage(int page) {
     gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), page);
+    Flush();
+    FinishCalculation();
+  }
+  // Runs the main loop until a queued calculation is done: it waits for a painted frame, which
+  // may be due later than the events pending now.
+  void FinishCalculation() {
+    const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+    while (program.Window().PageSwitch().CalculationPending() && g_get_monotonic_time() < limit) {
+      gtk_main_iteration_do(FALSE);
+      g_usleep(1000);
+    }
+    ASSERT_FALSE(program.Window().PageSwitch().CalculationPending());
     Flush();
   }
   // The worked example, calculated by leaving Word Discovery, on the Teaching Order page.
@@ -204,9 +217,8 @@ TEST_F(TeachingOrderPageTest, LeavingWordDiscoveryWithAStaleOrderCalculatesItAnd
   // The calculation waits for the window to draw the page and says what is going on meanwhile.
   EXPECT_TRUE(program.Window().PageSwitch().CalculationPending());
   EXPECT_EQ(StatusText(), "Calculating the teaching order...");
-  Flush();
+  FinishCalculation();
 
-  EXPECT_FALSE(program.Window().PageSwitch().CalculationPending());
   EXPECT_EQ(Rows(), (std::vector<Row>{{"a", "11", "\u200B", 0},
                                       {"m", "14", "\u200B<b>m</b>a<b>m</b>a", 0},
                                       {"i", "6", "\u200Bm<b>i</b>  am<b>i</b>", 0},
@@ -217,6 +229,29 @@ TEST_F(TeachingOrderPageTest, LeavingWordDiscoveryWithAStaleOrderCalculatesItAnd
   EXPECT_TRUE(Sensitive("moveLessonDownMenuItem"));
   EXPECT_FALSE(Analysis().teachingOrderChanged);
   EXPECT_NE(StatusText(), "Calculating the teaching order...");
+}
+
+TEST_F(TeachingOrderPageTest, TheStatusTextIsPaintedBeforeTheCalculationBegins) {
+  LoadText(kWorkedExample);
+  Gtk::Widget* statusbar = Glib::wrap(Get<GtkWidget>("statusbar"));
+  // At each paint of the status bar with the text: whether the calculation had begun by then.
+  std::vector<bool> begunAtPaint;
+  sigc::connection painted = statusbar->signal_draw().connect(
+      [&](const Cairo::RefPtr<Cairo::Context>&) {
+        if (StatusText() == "Calculating the teaching order...") {
+          begunAtPaint.push_back(!Analysis().teachingOrderChanged || HasTeachingOrder(Analysis()));
+        }
+        return false;
+      },
+      false);
+  gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
+  FinishCalculation();
+  painted.disconnect();
+
+  EXPECT_FALSE(begunAtPaint.empty()) << "the status text was never painted";
+  EXPECT_EQ(std::count(begunAtPaint.begin(), begunAtPaint.end(), true), 0);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
 }
 
 TEST_F(TeachingOrderPageTest, StraightToLessonTextsCalculatesTooAndACurrentOrderIsKept) {
@@ -250,7 +285,7 @@ TEST_F(TeachingOrderPageTest, SwitchesDuringTheCalculationDoNothingTwice) {
   gtk_notebook_set_current_page(notebook, 1);
   gtk_notebook_set_current_page(notebook, 0);
   gtk_notebook_set_current_page(notebook, 1);
-  Flush();
+  FinishCalculation();
   EXPECT_EQ(warning.Seen(), 0);
   EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
   EXPECT_FALSE(program.Window().PageSwitch().CalculationPending());

@@ -2,7 +2,6 @@
 #include "teaching/ui/notebook_page_switch.h"
 
 #include <gdkmm/cursor.h>
-#include <glibmm/main.h>
 
 #include "base/core/translation.h"
 #include "teaching/core/teaching_order.h"
@@ -50,8 +49,8 @@ void NotebookPageSwitch::on_notebook_switch_page(int page) {
     SetBusy(true);
     // The rows go with the order they stand for, so the page does not draw them once more.
     list_.Clear();
-    // After the redraw, so that the new page and the status text show while it runs.
-    calculation_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &NotebookPageSwitch::CalculateTeachingOrder));
+    // Once the new page and the status text are painted, so that they show while it runs.
+    calculation_.Queue(window_, [this] { CalculateTeachingOrder(); });
   } else if (page == kWordDiscoveryPage) {
     if (!suppressTabWarning_ && !suppressWarning_) WarnAboutWordDiscovery();
     suppressTabWarning_ = false;
@@ -60,10 +59,10 @@ void NotebookPageSwitch::on_notebook_switch_page(int page) {
 
 void NotebookPageSwitch::StopFollowing() {
   following_ = false;
-  calculation_.disconnect();
+  calculation_.Cancel();
 }
 
-bool NotebookPageSwitch::CalculateTeachingOrder() {
+void NotebookPageSwitch::CalculateTeachingOrder() {
   WordAnalysis& state = analysis_();
   const CountingOptions options = options_();
   boravin::CalculateTeachingOrder(state, options.excludeAffixes, options.countWords);
@@ -72,7 +71,6 @@ bool NotebookPageSwitch::CalculateTeachingOrder() {
   list_.SelectFirstRowInBothLists();
   saveTeachingOrderMenuItem_.set_sensitive(true);
   SetBusy(false);
-  return false;
 }
 
 void NotebookPageSwitch::WarnAboutWordDiscovery() {

@@ -11,6 +11,7 @@
 
 #include "analysis/core/word_analysis.h"
 #include "teaching/ui/teaching_order_list.h"
+#include "toolkit/ui/after_next_paint.h"
 #include "toolkit/ui/gtk_builder.h"
 
 namespace boravin {
@@ -43,12 +44,12 @@ class NotebookPageSwitch {
   void on_notebook_switch_page(int page);
   // From now on switches do nothing: the window is going.
   void StopFollowing();
-  bool CalculationPending() const { return calculation_.connected(); }
+  bool CalculationPending() const { return calculation_.Pending(); }
   // The page shown last (0 at start).
   int ShownPage() const { return myGlobalNotebookPage_; }
 
  private:
-  bool CalculateTeachingOrder();
+  void CalculateTeachingOrder();
   void WarnAboutWordDiscovery();
   void SetBusy(bool busy);
 
@@ -65,7 +66,7 @@ class NotebookPageSwitch {
   Gtk::MenuItem& moveLessonUpMenuItem_;
   Gtk::MenuItem& moveLessonDownMenuItem_;
   int myGlobalNotebookPage_ = kWordDiscoveryPage;
-  sigc::connection calculation_;
+  AfterNextPaint calculation_;
   bool following_ = true;
 };
 
