@@ -4,6 +4,7 @@
 
 #include <giomm/file.h>
 #include <gtest/gtest.h>
+#include <gdk/gdk.h>
 #include <gtk/gtk.h>
 #include <gtkmm/filechooser.h>
 #include <gtkmm/recentmanager.h>
@@ -373,6 +374,108 @@ TEST_F(ProjectCommandsTest, ARoundTripThroughTheWindowKeepsEveryPartOfTheWork) {
   EXPECT_TRUE(State().lessonTexts == lessonTexts);
   EXPECT_FALSE(State().dataChanged);
   EXPECT_EQ(WindowTitle(), "round.bvdata \u2014 Boravin");
+}
+
+// Every row of a view's model, each column as its text.
+std::vector<std::vector<std::string>> ViewRows(GtkTreeView* view) {
+  std::vector<std::vector<std::string>> rows;
+  GtkTreeModel* model = gtk_tree_view_get_model(view);
+  GtkTreeIter row;
+  for (bool more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row)) {
+    std::vector<std::string>& cells = rows.emplace_back();
+    for (int column = 0; column < gtk_tree_model_get_n_columns(model); ++column) {
+      GValue value = G_VALUE_INIT;
+      GValue text = G_VALUE_INIT;
+      gtk_tree_model_get_value(model, &row, column, &value);
+      g_value_init(&text, G_TYPE_STRING);
+      if (g_value_transform(&value, &text) && g_value_get_string(&text) != nullptr)
+        cells.emplace_back(g_value_get_string(&text));
+      else
+        cells.emplace_back();
+      g_value_unset(&text);
+      g_value_unset(&value);
+    }
+  }
+  return rows;
+}
+
+// The whole work done through the window comes back through the window: the lists, the lesson
+// moved by Alt+Down, the sight-word lesson and the text typed in the editor.
+TEST_F(ProjectCommandsTest, WorkDoneInTheWindowComesBackWhenTheProjectIsOpened) {
+  const std::filesystem::path text =
+      std::filesystem::canonical(std::filesystem::path(BORAVIN_CORPUS_DIR) / "text/udhr/udhr_bam.txt");
+  Choose("Choose text(s) to open...", text);
+  gtk_button_clicked(Get<GtkButton>("addTextsButton"));
+  ASSERT_EQ(State().fileNames.size(), 1u);
+  GtkNotebook* notebook = Get<GtkNotebook>("mainNB");
+  gtk_notebook_set_current_page(notebook, 1);
+  Flush();
+  ASSERT_TRUE(State().teachingOrder.has_value());
+  GtkTreeView* order = Get<GtkTreeView>("teachingOrderTreeView");
+  GtkTreePath* third = gtk_tree_path_new_from_indices(2, -1);
+  gtk_tree_selection_select_path(gtk_tree_view_get_selection(order), third);
+  gtk_tree_path_free(third);
+  const std::vector<std::vector<std::string>> calculated = ViewRows(order);
+  gtk_accel_groups_activate(G_OBJECT(Get<GtkWindow>("mainWindow")), GDK_KEY_Down, GDK_MOD1_MASK);
+  Flush();
+  ASSERT_EQ(ViewRows(order)[3][0], calculated[2][0]);
+  AnswerDialog("Sight Words", [this](Gtk::Dialog& dialog) {
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(Get<GtkTextView>("sightWordsDialogTextView")), "ni ka", -1);
+    dialog.response(1);
+  });
+  gtk_button_clicked(Get<GtkButton>("addSightWordsButton"));
+  Flush();
+  ASSERT_TRUE(State().sightWords.has_value() && State().sightWords->size() == 1u);
+
+  gtk_notebook_set_current_page(notebook, 2);
+  Flush();
+  GtkTreeView* lessons = Get<GtkTreeView>("lessonTextsTreeView");
+  GtkTreePath* second = gtk_tree_path_new_from_indices(1, -1);
+  gtk_tree_selection_select_path(gtk_tree_view_get_selection(lessons), second);
+  gtk_tree_path_free(second);
+  GtkTextView* editor = Get<GtkTextView>("lessonTextsTextView");
+  for (const char* word : {"ni", " ", "ka", " ", "ala"}) g_signal_emit_by_name(editor, "insert-at-cursor", word);
+  Flush();
+  const std::string typed = TextViewText("lessonTextsTextView");
+  ASSERT_EQ(typed, "ni ka ala");
+
+  const auto fileRows = ViewRows(Get<GtkTreeView>("fileListTreeView"));
+  const auto wordRows = ViewRows(Get<GtkTreeView>("wordListTreeView"));
+  const auto orderRows = ViewRows(order);
+  const auto lessonRows = ViewRows(lessons);
+  ASSERT_FALSE(wordRows.empty());
+  Choose(kSaveAsChooser, folder.path() / "window.bvdata");
+  program.Handlers().on_saveProjectAsMenuItem_activate();
+  program.Handlers().on_newProjectMenuItem_activate();
+  Flush();
+  ASSERT_TRUE(ViewRows(lessons).empty());
+  EXPECT_FALSE(Sensitive("lessonTextsTextView"));
+  EXPECT_FALSE(Sensitive("printLessonsMenuItem"));
+  Choose(kOpenChooser, folder.path() / "window.bvdata");
+  program.Handlers().on_openProjectMenuItem_activate();
+  Flush();
+
+  EXPECT_EQ(ViewRows(Get<GtkTreeView>("fileListTreeView")), fileRows);
+  EXPECT_EQ(ViewRows(Get<GtkTreeView>("wordListTreeView")), wordRows);
+  EXPECT_EQ(ViewRows(order), orderRows);
+  EXPECT_EQ(ViewRows(lessons), lessonRows);
+  // No lesson is chosen yet: the editor shows none's text and says why it takes no typing.
+  EXPECT_EQ(TextViewText("lessonTextsTextView"), "");
+  EXPECT_FALSE(Sensitive("lessonTextsTextView"));
+  EXPECT_STREQ(gtk_label_get_text(Get<GtkLabel>("lessonTextsStatusLabel")),
+               "Choose a lesson on the left to write its text");
+  EXPECT_TRUE(Sensitive("printLessonsMenuItem"));
+  EXPECT_TRUE(Sensitive("exportLessonsPdfMenuItem"));
+  EXPECT_TRUE(Sensitive("saveTeachingOrderMenuItem"));
+  gtk_notebook_set_current_page(notebook, 2);
+  Flush();
+  second = gtk_tree_path_new_from_indices(1, -1);
+  gtk_tree_selection_select_path(gtk_tree_view_get_selection(lessons), second);
+  gtk_tree_path_free(second);
+  Flush();
+  EXPECT_EQ(TextViewText("lessonTextsTextView"), typed);
+  EXPECT_TRUE(Sensitive("lessonTextsTextView"));
+  EXPECT_FALSE(State().dataChanged);
 }
 
 TEST_F(ProjectCommandsTest, OpenRecentListsASavedProjectAndReopensIt) {
