@@ -32,9 +32,10 @@ std::string GroupedNumber(uint64_t number) {
   return digits;
 }
 
-std::string OneDecimal(double percent) {
+// The percent sign travels with the number, so that the texts to translate hold no "%".
+std::string PercentText(double percent) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", percent);
+  std::snprintf(text, sizeof text, "%.1f%%", percent);
   return text;
 }
 
@@ -99,16 +100,16 @@ double CoverageChart::PointY(size_t lesson) const {
 }
 
 std::string CoverageChart::PointText(size_t lesson) const {
-  return TrFormat("Lesson {} ({}): {}% of running words, {} distinct words readable",
-                  {std::to_string(lesson + 1), lessonNames_[lesson], OneDecimal(percentages_[lesson]),
+  return TrFormat("Lesson {} ({}): {} of running words, {} distinct words readable",
+                  {std::to_string(lesson + 1), lessonNames_[lesson], PercentText(percentages_[lesson]),
                    GroupedNumber(readableDistinct_[lesson])});
 }
 
 std::string CoverageChart::Summary() const {
   if (percentages_.empty()) return Tr("No teaching order yet.");
-  return TrFormat("{} lessons: {}% of running words readable after the first lesson, {}% after the last.",
-                  {std::to_string(percentages_.size()), OneDecimal(percentages_.front()),
-                   OneDecimal(percentages_.back())});
+  return TrFormat("{} lessons: {} of running words readable after the first lesson, {} after the last.",
+                  {std::to_string(percentages_.size()), PercentText(percentages_.front()),
+                   PercentText(percentages_.back())});
 }
 
 std::optional<size_t> CoverageChart::LessonAt(double x) const {
