@@ -17,11 +17,11 @@ namespace boravin {
 
 namespace {
 
-// Room for the axis labels on the left and the last point's marker on the right.
+// Room for the axis labels: half a line above and below, their width on the left.
 constexpr double kLeftMargin = 44;
 constexpr double kRightMargin = 12;
-constexpr double kTopMargin = 10;
-constexpr double kBottomMargin = 10;
+constexpr double kTopMargin = 14;
+constexpr double kBottomMargin = 14;
 constexpr double kPointRadius = 3;
 constexpr double kSelectedRadius = 6;
 
