@@ -15,9 +15,9 @@
 #include "app/tests/gui_test_support.h"
 #include "app/tests/option_test_support.h"
 #include "app/ui/boravin.h"
-#include "teaching/ui/coverage_chart.h"
 #include "teaching/core/sight_word_lessons.h"
 #include "teaching/core/teaching_order.h"
+#include "teaching/ui/coverage_chart.h"
 
 namespace boravin {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/core/translation.h"
 #include "analysis/core/break_class.h"
+#include "base/core/translation.h"
 #include "insight/core/insight_reports.h"
 #include "teaching/core/teaching_order_rows.h"
 #include "toolkit/ui/ui_objects.h"
@@ -28,7 +28,8 @@ constexpr double kSelectedRadius = 6;
 // Digits grouped by threes with commas, as the English texts write counts: "1,204".
 std::string GroupedNumber(uint64_t number) {
   std::string digits = std::to_string(number);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(digits.begin() + at, ',');
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(digits.begin() + at, ',');
   return digits;
 }
 
@@ -107,9 +108,9 @@ std::string CoverageChart::PointText(size_t lesson) const {
 
 std::string CoverageChart::Summary() const {
   if (percentages_.empty()) return Tr("No teaching order yet.");
-  return TrFormat("{} lessons: {} of running words readable after the first lesson, {} after the last.",
-                  {std::to_string(percentages_.size()), PercentText(percentages_.front()),
-                   PercentText(percentages_.back())});
+  return TrFormat(
+      "{} lessons: {} of running words readable after the first lesson, {} after the last.",
+      {std::to_string(percentages_.size()), PercentText(percentages_.front()), PercentText(percentages_.back())});
 }
 
 std::optional<size_t> CoverageChart::LessonAt(double x) const {
@@ -144,8 +145,8 @@ bool CoverageChart::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
   }
   cr->stroke();
   cr->set_source_rgba(foreground.get_red(), foreground.get_green(), foreground.get_blue(), 0.8);
-  for (const auto& [label, y] : {std::pair{"100%", kTopMargin}, std::pair{"50%", (kTopMargin + plotBottom) / 2},
-                                 std::pair{"0%", plotBottom}}) {
+  for (const auto& [label, y] :
+       {std::pair{"100%", kTopMargin}, std::pair{"50%", (kTopMargin + plotBottom) / 2}, std::pair{"0%", plotBottom}}) {
     auto layout = area_.create_pango_layout(label);
     int textWidth = 0;
     int textHeight = 0;
@@ -188,7 +189,8 @@ bool CoverageChart::OnDraw(const Cairo::RefPtr<Cairo::Context>& cr) {
 
 void CoverageChart::DrawHint(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height) {
   const auto style = area_.get_style_context();
-  auto layout = area_.create_pango_layout(Tr("Calculate a teaching order to see how much of the texts each lesson makes readable."));
+  auto layout = area_.create_pango_layout(
+      Tr("Calculate a teaching order to see how much of the texts each lesson makes readable."));
   layout->set_width(static_cast<int>(std::max(1.0, width - 24) * PANGO_SCALE));
   layout->set_wrap(Pango::WRAP_WORD);
   layout->set_alignment(Pango::ALIGN_CENTER);
