@@ -164,12 +164,12 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   }
   wordListTreeView_.set_fixed_height_mode(true);
   // Drawn from the row's markup, per shown row only; see ShownWordMarkup.
-  wordListWordColumn_->set_cell_data_func(*wordListWordCellRenderer_.get(),
-                                          [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
-                                            const bool selected = wordListTreeView_.get_selection()->is_selected(row);
-                                            static_cast<Gtk::CellRendererText*>(cell)->property_markup() =
-                                                ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), selected);
-                                          });
+  wordListWordColumn_->set_cell_data_func(
+      *wordListWordCellRenderer_.get(), [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
+        const bool selected = wordListTreeView_.get_selection()->is_selected(row);
+        static_cast<Gtk::CellRendererText*>(cell)->property_markup() =
+            ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), selected);
+      });
 
   // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
   theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);

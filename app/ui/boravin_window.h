@@ -27,12 +27,11 @@
 #include "analysis/core/word_analysis.h"
 #include "analysis/ui/affixes_dialog.h"
 #include "analysis/ui/configure_sfm_dialog.h"
+#include "toolkit/ui/row_tooltip.h"
 #include "analysis/ui/word_breaks_dialog.h"
 #include "analysis/ui/word_edit_dialog.h"
 #include "analysis/ui/word_list_models.h"
 #include "base/core/user_messages.h"
-#include "lessons/ui/lesson_texts_page.h"
-#include "lessons/ui/primer_print_commands.h"
 #include "lexicon_import/ui/lexicon_choice_dialogs.h"
 #include "teaching/ui/concordance_dialog.h"
 #include "teaching/ui/coverage_chart.h"
@@ -44,8 +43,9 @@
 #include "teaching/ui/teaching_order_list.h"
 #include "teaching/ui/teaching_order_page.h"
 #include "toolkit/ui/gtk_builder.h"
-#include "toolkit/ui/row_tooltip.h"
 #include "toolkit/ui/vernacular_renderer.h"
+#include "lessons/ui/lesson_texts_page.h"
+#include "lessons/ui/primer_print_commands.h"
 
 namespace boravin {
 

@@ -1,10 +1,10 @@
 // The rows of the Teaching Order list and the bookkeeping that maps them back to their entries.
 #include "teaching/ui/teaching_order_list.h"
 
-#include <glibmm/main.h>
-
 #include <algorithm>
 #include <numeric>
+
+#include <glibmm/main.h>
 
 #include "toolkit/ui/ui_objects.h"
 
@@ -151,8 +151,7 @@ void TeachingOrderList::on_teachingOrderTreeView_change() {
 
 void TeachingOrderList::QueueHeightFix() {
   heightFix_.disconnect();
-  heightFix_ =
-      Glib::signal_idle().connect(sigc::mem_fun(*this, &TeachingOrderList::_fix_teaching_order_heights_after_draw));
+  heightFix_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &TeachingOrderList::_fix_teaching_order_heights_after_draw));
 }
 
 bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
