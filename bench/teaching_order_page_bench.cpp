@@ -1,11 +1,13 @@
 // How fluid the Teaching Order page stays on the whole Wolof Bible with the digraphs mb nd ng nj:
 // the page switch that calculates the order, a lesson moved by drag and drop or Alt+Down, a filter
-// change, and the phrase dialog of the last lesson, each measured until the window has drawn it,
-// beside the core call it is built on. Needs a display (xvfb-run).
+// change, the coverage chart's redraw and figures, and the phrase dialog of the last lesson, each
+// measured until the window has drawn it, beside the core call it is built on. Needs a display
+// (xvfb-run).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -193,6 +195,33 @@ void BM_TextFilterKeystroke(benchmark::State& state) {
   CatchUp();
 }
 BENCHMARK(BM_TextFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The coverage chart drawn into an image of its size: what a redraw after a move costs it.
+void BM_CoverageChartDraw(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* chart = Widget(*program, "coverageChart");
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gtk_widget_get_allocated_width(chart),
+                                                        gtk_widget_get_allocated_height(chart));
+  for (auto _ : state) {
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(chart, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+  }
+  if (const char* shot = std::getenv("BORAVIN_CHART_SHOT")) cairo_surface_write_to_png(surface, shot);
+  cairo_surface_destroy(surface);
+  state.counters["lessons"] = static_cast<double>(program->Window().Coverage().Percentages().size());
+}
+BENCHMARK(BM_CoverageChartDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The chart's figures taken anew after a reorder, the running words already counted.
+void BM_CoverageChartUpdate(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  for (auto _ : state) program->Window().Coverage().Update();
+}
+BENCHMARK(BM_CoverageChartUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 size_t LastLesson(Boravin& program) { return program.Window().Analysis().teachingOrder->size() - 1; }
 

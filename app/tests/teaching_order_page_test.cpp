@@ -7,6 +7,7 @@
 #include <gtkmm/widget.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/ui/boravin.h"
 #include "teaching/core/sight_word_lessons.h"
 #include "teaching/core/teaching_order.h"
+#include "teaching/ui/coverage_chart.h"
 
 namespace boravin {
 namespace {
@@ -369,6 +371,54 @@ TEST_F(TeachingOrderPageTest, ADragAndAltDownMoveALessonAlike) {
   EXPECT_EQ(Selected("teachingOrderTreeView"), 4);
   PressAlt(GDK_KEY_Up);
   EXPECT_EQ(Letters(), (std::vector<std::string>{kSightRow, "a", "i", "m", "t"}));
+}
+
+// The chart's points, rounded to a tenth of a percent.
+std::vector<double> Rounded(const std::vector<double>& percentages) {
+  std::vector<double> rounded;
+  for (const double percent : percentages) rounded.push_back(std::round(percent * 10) / 10);
+  return rounded;
+}
+
+TEST_F(TeachingOrderPageTest, TheCoverageChartFollowsTheOrderAndAClickSelectsALesson) {
+  CoverageChart& chart = program.Window().Coverage();
+  AtkObject* accessible = gtk_widget_get_accessible(Get<GtkWidget>("coverageChart"));
+  EXPECT_TRUE(chart.Percentages().empty());
+  EXPECT_STREQ(atk_object_get_description(accessible), "No teaching order yet.");
+
+  // Of the eleven running words, a makes none readable, m the four mama, i five more, t the rest.
+  OpenCalculatedExample();
+  EXPECT_EQ(Rounded(chart.Percentages()), (std::vector<double>{0.0, 36.4, 81.8, 100.0}));
+  EXPECT_EQ(chart.PointText(1), "Lesson 2 (m): 36.4% of running words, 1 distinct words readable");
+  EXPECT_STREQ(atk_object_get_description(accessible),
+               "4 lessons: 0.0% of running words readable after the first lesson, 100.0% after the last.");
+  EXPECT_LT(chart.PointY(2), chart.PointY(1));
+
+  // m below i: i alone reads nothing, m then reads mama, ami and mi.
+  DragRow(1, 3);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "i", "m", "t"}));
+  EXPECT_EQ(Rounded(chart.Percentages()), (std::vector<double>{0.0, 0.0, 81.8, 100.0}));
+  EXPECT_EQ(chart.PointText(2), "Lesson 3 (m): 81.8% of running words, 3 distinct words readable");
+  PressAlt(GDK_KEY_Up);
+  EXPECT_EQ(Rounded(chart.Percentages()), (std::vector<double>{0.0, 36.4, 81.8, 100.0}));
+
+  // A sight-word lesson of "ti" first makes one running word readable from the start.
+  Select(0);
+  AnswerSightWords("ti");
+  Click("addSightWordsButton");
+  EXPECT_EQ(Rounded(chart.Percentages()), (std::vector<double>{9.1, 9.1, 45.5, 90.9, 100.0}));
+
+  GtkWidget* area = Get<GtkWidget>("coverageChart");
+  GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
+  press->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(area)));
+  press->button.button = 1;
+  press->button.x = chart.PointX(3) + 2;
+  press->button.y = chart.PointY(3);
+  gdk_event_set_device(press, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  gtk_widget_event(area, press);
+  gdk_event_free(press);
+  Flush();
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 3);
 }
 
 TEST_F(TeachingOrderPageTest, AltArrowsMoveNothingOutsideTheTeachingOrderPage) {

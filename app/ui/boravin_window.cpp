@@ -209,6 +209,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       std::make_unique<TeachingOrderPage>(builder, *teachingOrderList_,
                                           TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_,
                                                                      *theDefineVowelsDialog_, *theConcordanceDialog_});
+  coverageChart_ = std::make_unique<CoverageChart>(builder, *teachingOrderList_,
+                                                   [this]() -> const WordAnalysis& { return *analysis_; });
   pageSwitch_ = std::make_unique<NotebookPageSwitch>(
       builder, *teachingOrderList_, [this]() -> WordAnalysis& { return *analysis_; },
       [this] {

@@ -31,6 +31,7 @@ TeachingOrderList::OwnEdit::~OwnEdit() {
   std::iota(list_.origins_.begin(), list_.origins_.end(), size_t{0});
   list_.rowInserted_.unblock();
   list_.rowDeleted_.unblock();
+  list_.rowsChanged_.emit();
 }
 
 TeachingOrderList::TeachingOrderList(GtkBuilder& builder)
@@ -105,6 +106,7 @@ void TeachingOrderList::InsertRow(size_t at, const TeachingOrderRow& row) {
 }
 
 void TeachingOrderList::SetExamples(size_t row, const std::string& markup) {
+  OwnEdit edit(*this);
   store_->get_iter(PathOf(row))->set_value(kExamplesColumn, Glib::ustring(markup));
 }
 

@@ -63,6 +63,8 @@ class TeachingOrderList {
   void QueueHeightFix();
 
   Gtk::TreeView& View() { return view_; }
+  // Emitted after every rebuild or edit of the rows by the program, a drag's rebuild included.
+  sigc::signal<void()>& signal_rows_changed() { return rowsChanged_; }
 
  private:
   // While the program edits the rows itself, the drag bookkeeping stands still; afterwards every
@@ -90,6 +92,7 @@ class TeachingOrderList {
   std::vector<size_t> origins_;  // per row; kMovedIn for a row the view inserted
   sigc::connection rowInserted_;
   sigc::connection rowDeleted_;
+  sigc::signal<void()> rowsChanged_;
 };
 
 }  // namespace boravin

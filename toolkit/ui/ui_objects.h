@@ -20,6 +20,7 @@ inline constexpr UiObject kWordListWordColumn{"wordListWordColumn", "GtkTreeView
 inline constexpr UiObject kFileListTreeView{"fileListTreeView", "GtkTreeView"};
 inline constexpr UiObject kTeachingOrderListStore{"teachingOrderListStore", "GtkListStore"};
 inline constexpr UiObject kTeachingOrderTreeView{"teachingOrderTreeView", "GtkTreeView"};
+inline constexpr UiObject kCoverageChart{"coverageChart", "GtkDrawingArea"};
 inline constexpr UiObject kTeachingOrderLetterColumn{"teachingOrderLetterColumn", "GtkTreeViewColumn"};
 inline constexpr UiObject kTeachingOrderLetterCellRenderer{"teachingOrderLetterCellRenderer", "GtkCellRendererText"};
 inline constexpr UiObject kTeachingOrderExamplesColumn{"teachingOrderExamplesColumn", "GtkTreeViewColumn"};
@@ -145,6 +146,7 @@ inline constexpr UiObject kLookedUp[] = {
     kFileListTreeView,
     kTeachingOrderListStore,
     kTeachingOrderTreeView,
+    kCoverageChart,
     kTeachingOrderLetterColumn,
     kTeachingOrderLetterCellRenderer,
     kTeachingOrderExamplesColumn,
