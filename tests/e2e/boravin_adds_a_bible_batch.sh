@@ -39,16 +39,16 @@ xdotool key --clearmodifiers alt+a
 chooser=$(visible_window '^Choose text') || fail "no file chooser"
 focus "$chooser"
 xdotool key --clearmodifiers ctrl+l
-sleep 0.5
+sleep 2
 xdotool type --delay 50 "$books/"
-sleep 0.5
+sleep 2
 # The field completes the common start of the names ("3"); that completion is not wanted.
 xdotool key --clearmodifiers Delete
 xdotool key --clearmodifiers Return
-sleep 1
+sleep 2
 # The folder opens with its file list focused: every file it shows.
 xdotool key --clearmodifiers ctrl+a
-sleep 0.5
+sleep 2
 import -window root "$shots/boravin-bible-batch-chooser.png" 2>/dev/null
 xdotool key --clearmodifiers Return
 
