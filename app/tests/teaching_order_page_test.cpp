@@ -18,7 +18,7 @@
 #include "app/ui/boravin.h"
 #include "teaching/core/sight_word_lessons.h"
 #include "teaching/core/teaching_order.h"
-#include "teaching/ui/coverage_chart.h"
+#include "insight/ui/coverage_chart.h"
 
 namespace boravin {
 namespace {

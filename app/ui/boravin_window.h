@@ -34,7 +34,7 @@
 #include "base/core/user_messages.h"
 #include "lexicon_import/ui/lexicon_choice_dialogs.h"
 #include "teaching/ui/concordance_dialog.h"
-#include "teaching/ui/coverage_chart.h"
+#include "insight/ui/coverage_chart.h"
 #include "teaching/ui/define_vowels_dialog.h"
 #include "teaching/ui/digraphs_dialog.h"
 #include "teaching/ui/filter_dialog.h"

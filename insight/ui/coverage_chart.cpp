@@ -1,5 +1,5 @@
 // Drawing the coverage chart in the theme's colours, its tooltips, and selecting a lesson by a click.
-#include "teaching/ui/coverage_chart.h"
+#include "insight/ui/coverage_chart.h"
 
 #include <gtkmm/stylecontext.h>
 #include <pangomm/layout.h>
