@@ -7,24 +7,19 @@ program_dir=$1
 shots=${2:-.}
 cli=$3
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${BORAVIN_E2E_SESSION:-}" ]; then
-  BORAVIN_E2E_SESSION=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-fi
+screenshot=boravin-opens-a-project-argument.png
+. "$here/e2e_steps.sh"
+in_own_session 1280x1024 "$0" "$@"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 printf 'Tuka mona\nTUKA \xc5\x8bala\n' >"$home/first story.txt"
-"$cli" --save "$home/Day one.bvdata" "$home/first story.txt" >/dev/null || { echo "FAIL: no project made"; exit 1; }
+"$cli" --save "$home/Day one.bvdata" "$home/first story.txt" >/dev/null || fail "no project made"
 rm "$home/first story.txt"
+export XDG_DATA_HOME=$home/data
 
-screenshot=boravin-opens-a-project-argument.png
-. "$here/e2e_steps.sh"
-
-unset NO_AT_BRIDGE
 # Named relative to the folder Boravin is started in, as a terminal user types it.
-(cd "$home" && HOME=$home XDG_DATA_HOME=$home/data exec "$program_dir/Boravin" "Day one.bvdata") &
-pid=$!
+cd "$home" && start_boravin "Day one.bvdata"
 window=$(visible_window '^Day one\.bvdata — Boravin$') || fail "no window titled with the project"
 "$here/accessible_shows.py" Boravin "first story.txt" 20 || fail "the file list does not show the project's text"
 "$here/status_bar_text.py" Boravin "Texts: 1  Unique words: 3" 20 || fail "the status bar does not count the project's words"
@@ -32,4 +27,5 @@ window=$(visible_window '^Day one\.bvdata — Boravin$') || fail "no window titl
 focus "$window"
 xdotool key --clearmodifiers ctrl+q
 expect_exit_status 0 "Quit without unsaved work"
+expect_no_toolkit_warning
 echo "ok"

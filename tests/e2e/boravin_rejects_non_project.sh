@@ -4,14 +4,14 @@
 set -u
 program_dir=$1
 shots=${2:-.}
+here=$(cd "$(dirname "$0")" && pwd)
+screenshot=boravin-rejects-non-project.png
+. "$here/e2e_steps.sh"
+
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
-screenshot=boravin-rejects-non-project.png
-. "$(dirname "$0")/e2e_steps.sh"
-
-HOME=$home "$program_dir/Boravin" notes.txt &
-pid=$!
+start_boravin notes.txt
 window=$(visible_window '^Invalid input file$') || fail "no message window"
 focus "$window"
 xdotool key --clearmodifiers Return

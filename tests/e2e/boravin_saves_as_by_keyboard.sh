@@ -7,37 +7,33 @@ program_dir=$1
 shots=${2:-.}
 cli=$3
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${BORAVIN_E2E_SESSION:-}" ]; then
-  BORAVIN_E2E_SESSION=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-fi
+screenshot=boravin-saves-as-by-keyboard.png
+. "$here/e2e_steps.sh"
+in_own_session 1280x1024 "$0" "$@"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 printf 'tuka mona\n' >"$home/story.txt"
-"$cli" --save "$home/start.bvdata" "$home/story.txt" >/dev/null || { echo "FAIL: no project made"; exit 1; }
+"$cli" --save "$home/start.bvdata" "$home/story.txt" >/dev/null || fail "no project made"
+export XDG_DATA_HOME=$home/data
 
-screenshot=boravin-saves-as-by-keyboard.png
-. "$here/e2e_steps.sh"
-
-HOME=$home XDG_DATA_HOME=$home/data "$program_dir/Boravin" "$home/start.bvdata" &
-pid=$!
+start_boravin "$home/start.bvdata"
 window=$(visible_window '^start\.bvdata — Boravin$') || fail "no project window"
 focus "$window"
 xdotool key --clearmodifiers ctrl+shift+s
 chooser=$(visible_window '^Save project as\.\.\.$') || fail "no Save As chooser"
 focus "$chooser"
 # The name field holds the suggested name, selected: typing replaces it.
-sleep 0.5
+settle
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$home/notes"
-sleep 0.3
+settle
 xdotool key --clearmodifiers Return
 message=$(visible_window '^Error$') || fail "a name without .bvdata was not refused"
 focus "$message"
 xdotool key --clearmodifiers Return
 # The chooser comes back with the name and its ending; Enter saves.
-sleep 0.5
+settle
 chooser=$(visible_window '^Save project as\.\.\.$') || fail "the chooser did not come back"
 focus "$chooser"
 xdotool key --clearmodifiers Return
@@ -49,4 +45,5 @@ visible_window '^notes\.bvdata — Boravin$' >/dev/null || fail "the title does 
 focus "$window"
 xdotool key --clearmodifiers ctrl+q
 expect_exit_status 0 "Quit after saving"
+expect_no_toolkit_warning
 echo "ok"

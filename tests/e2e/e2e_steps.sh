@@ -1,10 +1,28 @@
-# The steps the end-to-end scripts share; sourced after they set $shots and $screenshot.
+# The steps the end-to-end scripts share; sourced after they set $program_dir, $shots, $screenshot
+# and $home.
+
+# Runs the calling script again on a display and in a D-Bus session of its own, unless it already
+# runs in them: no other window takes the keyboard, and the accessibility bus lives in the session.
+#   in_own_session SCREEN SCRIPT ARGS...
+in_own_session() {
+  local screen=$1
+  shift
+  if [ -z "${BORAVIN_E2E_SESSION:-}" ]; then
+    BORAVIN_E2E_SESSION=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" dbus-run-session -- "$@"
+  fi
+}
 
 fail() {
   echo "FAIL: $*"
   import -window root "$shots/$screenshot" 2>/dev/null && echo "screenshot: $shots/$screenshot"
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
   exit 1
+}
+
+# The one pause between keys that a chooser or a text field must follow before the next: the
+# toolkit handles keys in its own time on a loaded machine.
+settle() {
+  sleep "${BORAVIN_E2E_SETTLE:-1}"
 }
 
 focus() {
@@ -18,6 +36,39 @@ visible_window() {
   [ -n "$found" ] && echo "$found"
 }
 
+# Starts Boravin with the arguments given, in $home, with GTK's accessibility bridge on and its
+# standard error kept in $home/stderr; sets $pid.
+start_boravin() {
+  unset NO_AT_BRIDGE
+  HOME=$home "$program_dir/Boravin" "$@" 2>>"$home/stderr" &
+  pid=$!
+}
+
+# Waits for the main window of a fresh start with its status bar readable; sets $window.
+expect_fresh_window() {
+  window=$(visible_window '^Boravin$') || fail "no main window"
+  "$here/status_bar_text.py" Boravin "Texts: 0  Unique words: 0" 20 ||
+    fail "the status bar of a fresh start is not readable"
+}
+
+# Opens Add Texts with its access key and types PATH into the chooser's location field; a path
+# ending in "/" opens that folder instead of a file.
+type_into_text_chooser() {
+  focus "$window"
+  xdotool key --clearmodifiers alt+a
+  chooser=$(visible_window '^Choose text') || fail "no file chooser"
+  focus "$chooser"
+  xdotool key --clearmodifiers ctrl+l
+  settle
+  xdotool type --delay 20 "$1"
+  settle
+}
+
+add_text_through_chooser() {
+  type_into_text_chooser "$1"
+  xdotool key --clearmodifiers Return
+}
+
 # Waits up to 10 s for Boravin ($pid) to end, then expects its exit status.
 expect_exit_status() {
   for _ in $(seq 100); do
@@ -28,4 +79,21 @@ expect_exit_status() {
   wait "$pid"
   local status=$?
   [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
+
+# Ctrl+Q on unsaved work asks first, and Yes is the default answer.
+quit_confirming() {
+  focus "$window"
+  xdotool key --clearmodifiers ctrl+q
+  local question
+  question=$(visible_window '^Confirm quit$') || fail "no quit question"
+  focus "$question"
+  xdotool key --clearmodifiers Return
+  expect_exit_status 0 "Quit was confirmed"
+}
+
+expect_no_toolkit_warning() {
+  if grep -E '(Gtk|Gdk|GLib-GObject|Pango|GdkPixbuf|Atk)-(WARNING|CRITICAL)' "$home/stderr"; then
+    fail "the toolkit warned"
+  fi
 }
