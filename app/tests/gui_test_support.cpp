@@ -158,6 +158,16 @@ void ProgramWindowTest::StartProgramWithPreferences() {
   Flush();
 }
 
+void ProgramWindowTest::LoadText(const std::string& line) {
+  Analysis().fileNames = {"text.txt"};
+  Analysis().fileLines = {{line}};
+  Analysis().ReprocessTextsForChars();
+  Analysis().ReprocessTextsForWords();
+  program.Window().UpdateWordList();
+  Analysis().dataChanged = false;
+  Analysis().teachingOrderChanged = false;
+}
+
 std::string ProgramWindowTest::StatusText() {
   GtkWidget* area = gtk_statusbar_get_message_area(Get<GtkStatusbar>("statusbar"));
   GList* children = gtk_container_get_children(GTK_CONTAINER(area));

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "analysis/core/word_analysis.h"
 #include "app/ui/boravin.h"
 
 namespace boravin::testing {
@@ -59,6 +60,11 @@ class ProgramWindowTest : public ToolkitWarningsFailTest {
   T* Get(const char* id) {
     return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
   }
+  void Click(const char* buttonId) { gtk_button_clicked(Get<GtkButton>(buttonId)); }
+  WordAnalysis& Analysis() { return program.Window().Analysis(); }
+  // One loaded text, its characters classified and its words counted and listed, with nothing
+  // unsaved and the teaching order not stale.
+  void LoadText(const std::string& line);
   // The text the status bar shows now.
   std::string StatusText();
   // The whole text of a text view.

@@ -95,7 +95,6 @@ class InputCommandsTest : public testing::ProgramWindowTest {
       dialog.response(Gtk::RESPONSE_OK);
     });
   }
-  void Click(const char* buttonId) { gtk_button_clicked(Get<GtkButton>(buttonId)); }
 
   // Answers the next choice dialog with this title by choosing the item (OK), or cancels (absent);
   // then arms the answer to the question that follows, if any.

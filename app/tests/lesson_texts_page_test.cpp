@@ -61,7 +61,6 @@ class LessonTextsPageTest : public testing::ProgramWindowTest {
     Flush();
   }
 
-  WordAnalysis& Analysis() { return program.Window().Analysis(); }
   LessonTextsPage& Page() { return program.Window().LessonTexts(); }
   GtkTextView* Editor() { return Get<GtkTextView>("lessonTextsTextView"); }
   GtkTextBuffer* Buffer() { return gtk_text_view_get_buffer(Editor()); }

@@ -46,20 +46,14 @@ class TeachingOrderPageTest : public testing::ProgramWindowTest {
  protected:
   void SetUp() override { StartProgramWithPreferences(); }
 
-  WordAnalysis& Analysis() { return program.Window().Analysis(); }
   GtkListStore* Store() { return Get<GtkListStore>("teachingOrderListStore"); }
   GtkTreeView* View() { return Get<GtkTreeView>("teachingOrderTreeView"); }
-  void Click(const char* id) { gtk_button_clicked(Get<GtkButton>(id)); }
 
   testing::TemporaryHome home;
 
+  // A loaded text whose teaching order is still to be calculated.
   void LoadText(const std::string& line) {
-    Analysis().fileNames = {"text.txt"};
-    Analysis().fileLines = {{line}};
-    Analysis().ReprocessTextsForChars();
-    Analysis().ReprocessTextsForWords();
-    program.Window().UpdateWordList();
-    Analysis().dataChanged = false;
+    ProgramWindowTest::LoadText(line);
     Analysis().teachingOrderChanged = true;
   }
   void ShowPage(int page) {

@@ -31,20 +31,7 @@ class WordDiscoveryOptionsTest : public testing::ProgramWindowTest {
  protected:
   void SetUp() override { StartProgramWithPreferences(); }
 
-  WordAnalysis& Analysis() { return program.Window().Analysis(); }
   void Activate(const char* id) { gtk_toggle_button_set_active(Get<GtkToggleButton>(id), TRUE); }
-  void Click(const char* id) { gtk_button_clicked(Get<GtkButton>(id)); }
-
-  // One loaded text, its characters classified and its words counted, as Add Texts leaves them.
-  void LoadText(const std::string& line) {
-    Analysis().fileNames = {"text.txt"};
-    Analysis().fileLines = {{line}};
-    Analysis().ReprocessTextsForChars();
-    Analysis().ReprocessTextsForWords();
-    program.Window().UpdateWordList();
-    Analysis().dataChanged = false;
-    Analysis().teachingOrderChanged = false;
-  }
   std::vector<std::string> Words() {
     std::vector<std::string> words;
     for (const auto& [word, record] : Analysis().words) words.push_back(word);

@@ -60,7 +60,6 @@ class WordEditDialogTest : public testing::ProgramWindowTest {
   }
   void TearDown() override { watchdog_.disconnect(); }
 
-  WordAnalysis& Analysis() { return program.Window().Analysis(); }
   GtkTextView* DivisionField() { return Get<GtkTextView>("divideWordTextView"); }
   void Type(const std::string& text) {
     gtk_text_buffer_set_text(Get<GtkTextBuffer>("divideWordTextBuffer"), text.c_str(), -1);
