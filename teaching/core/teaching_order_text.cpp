@@ -1,8 +1,8 @@
 // The text of the teaching-order export.
 #include "teaching/core/teaching_order_text.h"
 
-#include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
+#include "analysis/core/word_breaks.h"
 #include "base/core/translation.h"
 
 namespace boravin {
@@ -24,12 +24,6 @@ auto FindIn(const std::optional<Map>& map, const std::string& key) -> decltype(m
 
 }  // namespace
 
-std::string GraphemeDisplayText(std::string_view grapheme) {
-  if (!grapheme.empty() && IsNonspacingMark(FirstCodePoint(grapheme)))
-    return std::string(kDottedCircleUtf8) + std::string(grapheme);
-  return std::string(grapheme);
-}
-
 std::optional<std::string> GetTeachingOrderText(const WordAnalysis& state) {
   if (!state.teachingOrder) return std::nullopt;
   std::string text;
@@ -43,7 +37,7 @@ std::optional<std::string> GetTeachingOrderText(const WordAnalysis& state) {
     } else {
       const std::string& grapheme = std::get<std::string>(entry);
       const int64_t* total = FindIn(state.graphemeUse, grapheme);
-      text += GraphemeDisplayText(grapheme);
+      text += DisplayedCluster(grapheme);
       text += '\t';
       text += std::to_string(total ? *total : 0);
       text += '\t';

@@ -3,14 +3,10 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace boravin {
 
 class WordAnalysis;
-
-// How a grapheme is shown: after a dotted circle U+25CC when it begins with a nonspacing mark.
-std::string GraphemeDisplayText(std::string_view grapheme);
 
 // One line per entry of the teaching order, in order: the grapheme as shown, its total and its
 // example words joined by two spaces; for a sight-word lesson "StWds", nothing and its words.
