@@ -10,21 +10,13 @@
       the light yellow of a new word (the first lesson has no earlier words).
 """
 import sys
-import time
 
 import pyatspi
 
+from accessibility_tree import find_application, wait_for
+
 CIRCLE = "\u25cc"
 RED = "65535,0,0"
-
-
-def find_application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == name:
-            return application
-    return None
 
 
 def editor(application):
@@ -45,20 +37,6 @@ def attributes_at(text, offset):
     return dict(item.split(":", 1) for item in attributes)
 
 
-def wait(timeout, step):
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
-        try:
-            done, last = step()
-            if done:
-                return True, last
-        except Exception as error:  # the tree changes while it is read; read it again
-            last = "unreadable: %s" % error
-        time.sleep(0.2)
-    return False, last
-
-
 def ready(application_name, timeout):
     def step():
         application = find_application(application_name)
@@ -66,7 +44,7 @@ def ready(application_name, timeout):
         if view is not None and view.getState().contains(pyatspi.STATE_SENSITIVE):
             return True, "ready"
         return False, "lesson rows: %s" % (lesson_rows(application) if application else "no application")
-    done, last = wait(timeout, step)
+    done, last = wait_for(timeout, step)
     if done:
         return 0
     print("the editor never took typing (%s)" % last)
@@ -92,7 +70,7 @@ def marks(application_name, expected, timeout):
         if plain:
             return False, "characters %r are not on a new word's background" % plain
         return True, "%d of %d characters red" % (len(red), len(shown))
-    done, last = wait(timeout, step)
+    done, last = wait_for(timeout, step)
     print(last)
     return 0 if done else 1
 

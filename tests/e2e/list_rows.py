@@ -4,11 +4,10 @@ its first rows, the expected cells (given as ROW TAB-separated cells per argumen
 row, the first two columns of each row); prints what it last read. Exit status 0 on a match, 1 on a
 timeout."""
 import sys
-import time
 
 import pyatspi
 
-from status_bar_text import find_application
+from accessibility_tree import find_application, wait_for
 
 
 def shown_rows(application, header, count):
@@ -31,19 +30,15 @@ def shown_rows(application, header, count):
 def main():
     application_name, header, timeout = sys.argv[1], sys.argv[2], float(sys.argv[3])
     expected = sys.argv[4:]
-    deadline = time.monotonic() + timeout
-    seen = None
-    while time.monotonic() < deadline:
-        try:
-            application = find_application(application_name)
-            if application is not None:
-                seen = shown_rows(application, header, len(expected))
-                if seen == expected:
-                    print("\n".join(seen))
-                    return 0
-        except Exception as error:  # the tree changes while it is read; read it again
-            seen = "unreadable: %s" % error
-        time.sleep(0.2)
+
+    def step():
+        application = find_application(application_name)
+        seen = shown_rows(application, header, len(expected)) if application is not None else None
+        return seen == expected, seen
+    done, seen = wait_for(timeout, step)
+    if done:
+        print("\n".join(seen))
+        return 0
     print("the list headed %r never showed %r; last read: %r" % (header, expected, seen))
     return 1
 
