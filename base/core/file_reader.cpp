@@ -44,7 +44,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
     error = errno;
   } else {
     std::string content;
-    content.resize(static_cast<size_t>(info.st_size));
+    // One byte beyond the size it has now, so that the read which finds the end needs no larger
+    // buffer: growing a whole project's bytes to look one byte further copies all of them.
+    content.resize(static_cast<size_t>(info.st_size) + 1);
     size_t done = 0;
     // The file may grow or shrink while it is read: read until its end.
     while (true) {

@@ -1,8 +1,11 @@
 // Reads strict JSON value by value.
 #include "project/core/json_reader.h"
 
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include <algorithm>
 #include <limits>
 
 #include "analysis/core/unicode_text.h"
@@ -37,12 +40,16 @@ void JsonReader::Fail(std::string_view expected) const {
 }
 
 void JsonReader::SkipWhiteSpace() {
+  // Boravin writes no space between values: most values start at once.
+  if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
     if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
     ++pos_;
   }
 }
+
+JsonReader::JsonReader(std::string_view text) : text_(text), textIsUtf8_(IsValidUtf8(text)) {}
 
 JsonReader::Kind JsonReader::Peek() {
   SkipWhiteSpace();
@@ -75,22 +82,21 @@ void JsonReader::Expect(Kind kind, std::string_view name) {
 void JsonReader::BeginArray() {
   Expect(Kind::kArray, KindName(Kind::kArray));
   ++pos_;
-  firstInLevel_.push_back(true);
+  firstInLevel_ = true;
 }
 
 void JsonReader::BeginObject() {
   Expect(Kind::kObject, KindName(Kind::kObject));
   ++pos_;
-  firstInLevel_.push_back(true);
+  firstInLevel_ = true;
 }
 
 bool JsonReader::NextInLevel(char closing) {
   SkipWhiteSpace();
-  const bool first = firstInLevel_.back();
-  firstInLevel_.back() = false;
+  const bool first = firstInLevel_;
+  firstInLevel_ = false;
   if (pos_ < text_.size() && text_[pos_] == closing) {
     ++pos_;
-    firstInLevel_.pop_back();
     return false;
   }
   if (!first) {
@@ -141,39 +147,59 @@ char32_t JsonReader::ReadHexQuad() {
   return value;
 }
 
+size_t JsonReader::PlainRunEnd() const {
+  const size_t size = text_.size();
+  size_t run = pos_;
+  // Sixteen bytes at a time where the processor can: the end of a word or a grapheme is found in
+  // one step. Bytes of other characters count as plain; they are checked below.
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  // Control characters are the bytes below 0x20: exactly those equal their minimum with 0x1F.
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  while (run + 16 <= size) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + run));
+    const __m128i stops =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
+                     _mm_cmpeq_epi8(_mm_min_epu8(chunk, lastControl), chunk));
+    if (const int mask = _mm_movemask_epi8(stops)) {
+      run += static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+      return CheckedRunEnd(run);
+    }
+    run += 16;
+  }
+#endif
+  while (run < size) {
+    const auto byte = static_cast<unsigned char>(text_[run]);
+    if (byte == '"' || byte == '\\' || byte < 0x20) break;
+    ++run;
+  }
+  return CheckedRunEnd(run);
+}
+
+size_t JsonReader::CheckedRunEnd(size_t run) const {
+  // A run between escapes holds whole characters, so it is checked on its own; none is when the
+  // whole text was found valid, and ASCII needs no check either.
+  if (textIsUtf8_) return run;
+  const std::string_view raw = text_.substr(pos_, run - pos_);
+  const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && !IsValidUtf8(raw)) Fail("a string of valid UTF-8");
+  return run;
+}
+
 std::string JsonReader::ReadString() {
   Expect(Kind::kString, KindName(Kind::kString));
   ++pos_;
+  size_t run = PlainRunEnd();
+  // Most strings hold no escape: they are made from their bytes at once.
+  if (run < text_.size() && text_[run] == '"') {
+    std::string out(text_.substr(pos_, run - pos_));
+    pos_ = run + 1;
+    return out;
+  }
   std::string out;
   for (;;) {
-    // A run between escapes holds whole characters, so it is checked on its own; ASCII needs no
-    // check.
-    size_t run = pos_;
-    uint64_t highBits = 0;
-    // Eight plain bytes at a time: none is a quote, a backslash or a control character. Bytes of
-    // other characters pass too; whether any was not ASCII is remembered for the check below.
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    while (run + 8 <= text_.size()) {
-      uint64_t chunk;
-      std::memcpy(&chunk, text_.data() + run, 8);
-      const auto hasByte = [chunk](unsigned char b) {
-        const uint64_t x = chunk ^ (kOnes * b);
-        return ((x - kOnes) & ~x & kHighs) != 0;
-      };
-      if (((chunk - kOnes * 0x20) & ~chunk & kHighs) || hasByte('"') || hasByte('\\')) break;
-      highBits |= chunk;
-      run += 8;
-    }
-    while (run < text_.size()) {
-      const auto byte = static_cast<unsigned char>(text_[run]);
-      if (byte == '"' || byte == '\\' || byte < 0x20) break;
-      highBits |= byte;
-      ++run;
-    }
-    const std::string_view raw = text_.substr(pos_, run - pos_);
-    if ((highBits & kHighs) && !IsValidUtf8(raw)) Fail("a string of valid UTF-8");
-    out.append(raw);
+    out.append(text_.substr(pos_, run - pos_));
     pos_ = run;
     if (pos_ >= text_.size()) Fail("the end of the string");
     const char c = text_[pos_];
@@ -223,6 +249,7 @@ std::string JsonReader::ReadString() {
         --pos_;
         Fail("a valid escape");
     }
+    run = PlainRunEnd();
   }
   ++pos_;
   return out;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace boravin {
 
@@ -22,7 +21,7 @@ class JsonReader {
 
   enum class Kind { kNull, kBool, kNumber, kString, kArray, kObject };
 
-  explicit JsonReader(std::string_view text) : text_(text) {}
+  explicit JsonReader(std::string_view text);
 
   // The kind of the next value; throws when no value starts there.
   Kind Peek();
@@ -57,10 +56,20 @@ class JsonReader {
   void ExpectLiteral(std::string_view literal);
   bool NextInLevel(char closing);
   char32_t ReadHexQuad();
+  // Where the run of plain bytes from the reading position ends: at a quote, a backslash, a
+  // control character or the end of the text. Fails when the run is no valid UTF-8.
+  size_t PlainRunEnd() const;
+  // The run's end, after the UTF-8 check of the run.
+  size_t CheckedRunEnd(size_t run) const;
 
   std::string_view text_;
   size_t pos_ = 0;
-  std::vector<bool> firstInLevel_;  // per open array or object: nothing read from it yet
+  // The array or object just opened has no value read yet: its first value needs no comma. Only
+  // the innermost open level can be in that state, since every value of it is read in turn.
+  bool firstInLevel_ = false;
+  // The whole text is valid UTF-8, checked once: then no string needs a check of its own. Runs of
+  // a string end at ASCII bytes, so each holds whole characters of a valid text.
+  bool textIsUtf8_ = false;
 };
 
 }  // namespace boravin

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -182,11 +183,24 @@ void Get(JsonReader& r, std::set<std::string>& out) {
     if (!out.insert(r.ReadString()).second) r.Fail("no repeated value in a set");
 }
 
+// The elements are read into a list kept for the next sequence of their kind, then moved into a
+// vector of exactly their number: a vector grown as they come would allocate and move several times
+// for each of the many short sequences (the graphemes of every word). No kind of sequence holds
+// sequences of its own kind, so a list is never in use twice at once.
 template <typename T>
 void Get(JsonReader& r, std::vector<T>& out) {
-  out.clear();
+  thread_local std::vector<T> elements;
+  elements.clear();
   r.BeginArray();
-  while (r.NextElement()) Get(r, out.emplace_back());
+  while (r.NextElement()) Get(r, elements.emplace_back());
+  out.assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
+  // A long list (the lines of a text) is let go, so that it does not outlive the reading.
+  constexpr size_t kKeptCapacity = 4096;
+  if (elements.capacity() > kKeptCapacity) {
+    std::vector<T>().swap(elements);
+  } else {
+    elements.clear();
+  }
 }
 
 template <typename T, size_t N>

@@ -104,6 +104,52 @@ TEST(JsonReaderTest, NamesTheKindItExpectedAndWhere) {
   }
 }
 
+// Strings are scanned in blocks of bytes: a quote, an escape, a control character or a letter beyond
+// ASCII must be seen at every place in a block and across the border of two.
+TEST(JsonReaderTest, FindsEveryStopOfAStringWhereverItLies) {
+  const std::string stops[] = {"\\\"", "\\n", "\\u00e9", "\xC3\xA9", "\n", "\x1F", "\xC3"};
+  for (size_t before = 0; before < 40; ++before) {
+    for (const std::string& stop : stops) {
+      const std::string text = "[\"" + std::string(before, 'a') + stop + std::string(before % 7, 'b') + "\"]";
+      const bool accepted = nlohmann::json::accept(text);
+      std::string read;
+      bool readerAccepted = true;
+      try {
+        JsonReader r(text);
+        r.BeginArray();
+        r.RequireElement();
+        read = r.ReadString();
+        r.RequireArrayEnd();
+        r.ExpectEnd();
+      } catch (const JsonReader::Error&) {
+        readerAccepted = false;
+      }
+      ASSERT_EQ(readerAccepted, accepted) << text;
+      if (accepted) {
+        EXPECT_EQ(read, nlohmann::json::parse(text)[0].get<std::string>()) << text;
+      }
+    }
+  }
+}
+
+// A text that is not valid UTF-8 as a whole is checked string by string, so the message names the
+// string at fault, as for any other fault.
+TEST(JsonReaderTest, NamesTheStringThatIsNoUtf8) {
+  JsonReader r("[\"caf\xC3\xA9\", \"ok\", \"\xC3(\"]");
+  r.BeginArray();
+  r.RequireElement();
+  EXPECT_EQ(r.ReadString(), "caf\xC3\xA9");
+  r.RequireElement();
+  EXPECT_EQ(r.ReadString(), "ok");
+  r.RequireElement();
+  try {
+    r.ReadString();
+    FAIL();
+  } catch (const JsonReader::Error& e) {
+    EXPECT_STREQ(e.what(), "expected a string of valid UTF-8 at byte 18");
+  }
+}
+
 TEST(JsonWriterTest, StringsComeBackUnchangedThroughAnyJsonReader) {
   const std::string texts[] = {"",
                                "plain",

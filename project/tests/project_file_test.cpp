@@ -504,6 +504,20 @@ TEST_F(ProjectFileTest, CountsBeyond32BitsComeBackAndWhiteSpaceMayFollow) {
   EXPECT_EQ(back.graphemeUse->at("b"), 9000000000);
 }
 
+// Sequences are gathered before they are put in place: a file refused in the middle of one leaves
+// nothing behind for the next file, and sequences of one kind inside another each get their own.
+TEST_F(ProjectFileTest, AFileRefusedInsideASequenceLeavesNothingForTheNext) {
+  WordAnalysis state;
+  state.fileNames = {"a.txt", "b.txt"};
+  state.fileLines = {{"one", "two"}, {"three"}};
+  const std::string good = EncodeProject(state, kOptions);
+  const std::string cut = good.substr(0, good.find("\"two\"")) + "7]]";
+  EXPECT_THROW(DecodeProject(cut), ProjectFileError);
+  const WordAnalysis back = DecodeProject(good).state;
+  EXPECT_EQ(back.fileLines, state.fileLines);
+  EXPECT_EQ(back.fileNames, state.fileNames);
+}
+
 TEST_F(ProjectFileTest, ANameThatIsNoUtf8IsShownWithReplacementCharactersAndOpenedByItsBytes) {
   ProjectLocation location("/home/user");
   location.Remember("/p/caf\xE9.bvdata");
