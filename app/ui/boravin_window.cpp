@@ -181,6 +181,12 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   theDefineVowelsDialog_ = std::make_unique<DefineVowelsDialog>(builder, renderer);
   theConcordanceDialog_ = std::make_unique<ConcordanceDialog>(builder, renderer);
   theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
+  // The findings window of the text check shows a word's lines as the word edit finds them.
+  theTextFindingsDialog_ = std::make_unique<TextFindingsDialog>(builder, renderer, [this](const std::string& word) {
+    theConcordanceDialog_->RunForWord(word, analysis_->GetConcordance(word), isRTL_);
+  });
+  textCheckBar_ = std::make_unique<TextCheckBar>(builder, *theTextFindingsDialog_,
+                                                 [this]() -> const WordAnalysis& { return *analysis_; });
 
   DesktopFont();
   SetInterfaceFont(kInterfaceFont);
@@ -428,7 +434,10 @@ void BoravinWindow::LoadTexts(const std::vector<std::string>& paths, MessageSink
     UpdateWordList();
   }
   statusbar_.remove_all_messages(progress);
-  if (anyLoaded) ShowSummaryStatusBar();
+  if (anyLoaded) {
+    ShowSummaryStatusBar();
+    textCheckBar_->CheckAfterNextPaint();
+  }
 }
 
 void BoravinWindow::AddLexicon(MessageSink& messages) {

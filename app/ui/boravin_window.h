@@ -35,6 +35,8 @@
 #include "lexicon_import/ui/lexicon_choice_dialogs.h"
 #include "teaching/ui/concordance_dialog.h"
 #include "insight/ui/coverage_chart.h"
+#include "insight/ui/text_check_bar.h"
+#include "insight/ui/text_findings_dialog.h"
 #include "teaching/ui/define_vowels_dialog.h"
 #include "teaching/ui/digraphs_dialog.h"
 #include "teaching/ui/filter_dialog.h"
@@ -62,7 +64,11 @@ class BoravinWindow {
 
   WordAnalysis& Analysis() { return *analysis_; }
   // New and Open: the same object takes the new state, so references to it stay valid.
-  void ReplaceAnalysis(WordAnalysis state) { *analysis_ = std::move(state); }
+  // The text check's findings belong to the texts replaced, and go with them.
+  void ReplaceAnalysis(WordAnalysis state) {
+    *analysis_ = std::move(state);
+    textCheckBar_->Clear();
+  }
   Gtk::Window& Window() { return *window_; }
   VernacularRenderer& Renderer() { return renderer_; }
 
@@ -92,7 +98,8 @@ class BoravinWindow {
   void RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageSink& message, SimpleYNQuestion& question);
   WordEditDialog& TheWordEditDialog() { return *theWordEditDialog_; }
   // Asks for text files and loads them one by one, showing the progress in the status bar; the
-  // failures of a file are told through the messages.
+  // failures of a file are told through the messages. Once the window is drawn, the text check
+  // looks at every loaded text.
   void AddTexts(MessageSink& messages);
   // Asks for one lexicon file and adds its lexemes as one more text.
   void AddLexicon(MessageSink& messages);
@@ -109,6 +116,9 @@ class BoravinWindow {
   FilterDialog& TheFilterDialog() { return *theFilterDialog_; }
   DefineVowelsDialog& TheDefineVowelsDialog() { return *theDefineVowelsDialog_; }
   ConcordanceDialog& TheConcordanceDialog() { return *theConcordanceDialog_; }
+  TextFindingsDialog& TheTextFindingsDialog() { return *theTextFindingsDialog_; }
+  // The info bar of the text check that runs after Add Texts.
+  TextCheckBar& TextCheck() { return *textCheckBar_; }
 
   // The Teaching Order page: its rows, its commands, and the page switch that calculates them.
   TeachingOrderList& TeachingOrder() { return *teachingOrderList_; }
@@ -190,6 +200,8 @@ class BoravinWindow {
   std::unique_ptr<FilterDialog> theFilterDialog_;
   std::unique_ptr<DefineVowelsDialog> theDefineVowelsDialog_;
   std::unique_ptr<ConcordanceDialog> theConcordanceDialog_;
+  std::unique_ptr<TextFindingsDialog> theTextFindingsDialog_;
+  std::unique_ptr<TextCheckBar> textCheckBar_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
   Glib::RefPtr<Gtk::TextTag> filterTag_;

@@ -98,6 +98,7 @@ class WordFindings {
         if (!finding.details.empty()) finding.details += '\t';
         finding.details += CodePointName(c) + '\t' + std::to_string(count);
       }
+      for (const size_t id : apostropheWords_) finding.words.push_back(words_.Word(id));
       findings.push_back(std::move(finding));
     }
     findings.insert(findings.end(), invisible_.begin(), invisible_.end());
@@ -150,6 +151,7 @@ class WordFindings {
   // Words come in order of first occurrence and their characters left to right, so the first
   // character met here is the first in the texts.
   void CountApostrophe(char32_t c, size_t id) {
+    if (apostropheWords_.empty() || apostropheWords_.back() != id) apostropheWords_.push_back(id);
     for (auto& [known, count] : apostrophes_) {
       if (known == c) {
         count += words_.Count(id);
@@ -164,6 +166,7 @@ class WordFindings {
   std::unordered_map<std::string, size_t> groupOfSkeleton_;
   std::vector<std::vector<size_t>> lookAlikes_;  // word numbers per skeleton, in order of first occurrence
   std::vector<std::pair<char32_t, uint64_t>> apostrophes_;
+  std::vector<size_t> apostropheWords_;  // the words holding any of them, each once
   std::vector<TextFinding> mixedScript_;
   std::vector<TextFinding> invisible_;
 };

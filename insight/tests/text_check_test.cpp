@@ -63,6 +63,11 @@ TEST(CheckTexts, FindsEachPlantedWordProblem) {
   EXPECT_EQ(lookAlike->words, (std::vector<std::string>{"kadu",
                                                         "k\xD0\xB0"
                                                         "du"}));
+  // The apostrophes name every word holding one, once, in order of first occurrence.
+  const auto apostrophes = std::find_if(findings.begin(), findings.end(),
+                                        [](const TextFinding& f) { return f.kind == TextFindingKind::kApostrophes; });
+  ASSERT_NE(apostrophes, findings.end());
+  EXPECT_EQ(apostrophes->words, (std::vector<std::string>{"xale\xE2\x80\x99", "xale'", "xale\xCA\xBC"}));
 }
 
 TEST(CheckTexts, OneApostropheKindAloneAndCleanWordsGiveNothing) {

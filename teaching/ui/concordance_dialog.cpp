@@ -1,8 +1,9 @@
-// The phrase dialog: its label and its three-column list of the concordance lines.
+// The concordance dialog: its label and its three-column list of the concordance lines.
 #include "teaching/ui/concordance_dialog.h"
 
 #include <utility>
 
+#include "analysis/core/markup.h"
 #include "base/core/translation.h"
 #include "teaching/ui/phrase_list_model.h"
 #include "toolkit/ui/ui_objects.h"
@@ -40,17 +41,34 @@ void ConcordanceDialog::Run(const std::string& lesson, std::string concordance, 
 }
 
 void ConcordanceDialog::Show(const std::string& lesson, std::string concordance, bool rightToLeft) {
+  const std::string count = ShowLines(Tr("Phrases"), std::move(concordance));
+  label_.set_text(TrFormat("Text fragments available (from your loaded texts) in the lesson for '{}'", {lesson}) +
+                  (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
+}
+
+void ConcordanceDialog::RunForWord(const std::string& word, std::string concordance, bool rightToLeft) {
+  ShowForWord(word, std::move(concordance), rightToLeft);
+  dialog_->run();
+  dialog_->hide();
+}
+
+void ConcordanceDialog::ShowForWord(const std::string& word, std::string concordance, bool rightToLeft) {
+  const std::string count = ShowLines(Tr("Word Concordance"), std::move(concordance));
+  label_.set_markup(TrFormat("Concordance of the word: <b>{}</b>", {EscapeMarkup(word)}) +
+                    (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
+}
+
+std::string ConcordanceDialog::ShowLines(const std::string& title, std::string concordance) {
+  dialog_->set_title(title);
+  view_.get_accessible()->set_name(title);
   for (const auto& cell : {preCell_, wordCell_, postCell_}) cell->property_font_desc() = renderer_.VernFontDesc();
   // The view measures its one row height anew with the font.
   view_.set_fixed_height_mode(false);
   view_.set_fixed_height_mode(true);
   Fill(std::move(concordance));
-  const std::string count =
-      std::to_string(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view_.gobj()), nullptr));
-  label_.set_text(TrFormat("Text fragments available (from your loaded texts) in the lesson for '{}'", {lesson}) +
-                  (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
   dialog_->show_all();
   scrolledWindow_.get_vadjustment()->set_value(0);
+  return std::to_string(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view_.gobj()), nullptr));
 }
 
 void ConcordanceDialog::Fill(std::string concordance) {

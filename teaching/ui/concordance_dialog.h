@@ -1,4 +1,5 @@
-// The dialog that lists the phrases a learner can read at a lesson, with their context.
+// The dialog that lists the phrases a learner can read at a lesson, or the occurrences of a word,
+// with their context.
 #pragma once
 
 #include <gtkmm/cellrenderertext.h>
@@ -25,9 +26,15 @@ class ConcordanceDialog {
   // The first part of Run: the label and the lines filled in, the dialog shown and scrolled to the
   // top, without waiting for it to close.
   void Show(const std::string& lesson, std::string concordance, bool rightToLeft);
+  // The same for the occurrences of one word (lines of before, occurrence and after), titled as
+  // the word edit titles them.
+  void RunForWord(const std::string& word, std::string concordance, bool rightToLeft);
+  void ShowForWord(const std::string& word, std::string concordance, bool rightToLeft);
   Gtk::Dialog& Dialog() { return *dialog_; }
 
  private:
+  // Fills the list and shows the dialog under this title; the number of lines is returned.
+  std::string ShowLines(const std::string& title, std::string concordance);
   void Fill(std::string concordance);
 
   const VernacularRenderer& renderer_;

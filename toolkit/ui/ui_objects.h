@@ -128,6 +128,15 @@ inline constexpr UiObject kPrintLessonsMenuItem{"printLessonsMenuItem", "GtkMenu
 inline constexpr UiObject kExportLessonsPdfMenuItem{"exportLessonsPdfMenuItem", "GtkMenuItem"};
 inline constexpr UiObject kSfmFileLabel{"sfmFileLabel", "GtkLabel"};
 inline constexpr UiObject kSfmUseForBatchCheckButton{"sfmUseForBatchCheckButton", "GtkCheckButton"};
+// The text check's info bar on the Word Discovery page and its findings window.
+inline constexpr UiObject kTextCheckInfoBar{"textCheckInfoBar", "GtkInfoBar"};
+inline constexpr UiObject kTextCheckInfoLabel{"textCheckInfoLabel", "GtkLabel"};
+inline constexpr UiObject kTextCheckShowButton{"textCheckShowButton", "GtkButton"};
+inline constexpr UiObject kTextFindingsDialog{"textFindingsDialog", "GtkDialog"};
+inline constexpr UiObject kTextFindingsTreeView{"textFindingsTreeView", "GtkTreeView"};
+inline constexpr UiObject kTextFindingsTreeStore{"textFindingsTreeStore", "GtkTreeStore"};
+inline constexpr UiObject kTextFindingsCellRenderer{"textFindingsCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kTextFindingsColumn{"textFindingsColumn", "GtkTreeViewColumn"};
 
 // The checked lookup refuses any object missing here, so this list is what the contract test checks.
 inline constexpr UiObject kLookedUp[] = {
@@ -247,6 +256,14 @@ inline constexpr UiObject kLookedUp[] = {
     kExportLessonsPdfMenuItem,
     kSfmFileLabel,
     kSfmUseForBatchCheckButton,
+    kTextCheckInfoBar,
+    kTextCheckInfoLabel,
+    kTextCheckShowButton,
+    kTextFindingsDialog,
+    kTextFindingsTreeView,
+    kTextFindingsTreeStore,
+    kTextFindingsCellRenderer,
+    kTextFindingsColumn,
 };
 
 }  // namespace boravin::ui
