@@ -4,7 +4,9 @@
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gtkmm/filechooser.h>
 #include <gtkmm/main.h>
+#include <gtkmm/treeview.h>
 
 #include <filesystem>
 #include <iterator>
@@ -84,6 +86,28 @@ void AnswerDialog(const std::string& title, std::function<void(Gtk::Dialog&)> an
         return true;
       },
       20);
+}
+
+void ChooseFiles(const std::string& title, std::vector<std::filesystem::path> paths) {
+  AnswerDialog(title, [paths](Gtk::Dialog& dialog) {
+    auto& chooser = dynamic_cast<Gtk::FileChooser&>(dialog);
+    if (paths.size() == 1) {
+      chooser.select_filename(paths.front().string());
+    } else {
+      chooser.set_current_folder(paths.front().parent_path().string());
+    }
+    // The chooser reads its folder asynchronously; it accepts once the selection is there.
+    const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+    while (chooser.get_filenames().size() < paths.size() && g_get_monotonic_time() < deadline) {
+      // Selecting all is refused until the folder's file list has its model.
+      auto* files = FindChild<Gtk::TreeView>(dialog);
+      if (paths.size() > 1 && files != nullptr && files->get_model() &&
+          files->get_model()->children().size() >= paths.size())
+        chooser.select_all();
+      if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
+    }
+    dialog.response(Gtk::RESPONSE_OK);
+  });
 }
 
 bool MainLoopEndsWithin(unsigned milliseconds) {

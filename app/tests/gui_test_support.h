@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gtkmm/container.h>
 #include <gtkmm/dialog.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "analysis/core/word_analysis.h"
 #include "app/ui/boravin.h"
@@ -22,6 +25,22 @@ void StartToolkitInProgramFolder();
 // Waits (on the main loop) for a visible dialog with this title, then runs the answer on it. A
 // dialog that never appears within a few seconds fails the test.
 void AnswerDialog(const std::string& title, std::function<void(Gtk::Dialog&)> answer);
+
+// Selects the files in the chooser with this title once it shows, by path, and accepts. Several
+// files must be the whole content of their folder: they are selected together, as a user drags
+// over them, since each single selection would start the selection afresh.
+void ChooseFiles(const std::string& title, std::vector<std::filesystem::path> paths);
+
+// The first widget of this class below the container, depth first.
+template <class T>
+T* FindChild(Gtk::Widget& widget) {
+  if (auto* found = dynamic_cast<T*>(&widget)) return found;
+  if (auto* container = dynamic_cast<Gtk::Container*>(&widget)) {
+    for (Gtk::Widget* child : container->get_children())
+      if (T* found = FindChild<T>(*child)) return found;
+  }
+  return nullptr;
+}
 
 // Runs the main loop until quit_confirmation_dialog (or anything) stops it; false after the
 // time limit, which means nothing stopped it.

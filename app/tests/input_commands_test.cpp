@@ -22,6 +22,8 @@ namespace boravin {
 namespace {
 
 using testing::AnswerDialog;
+using testing::ChooseFiles;
+using testing::FindChild;
 using testing::Flush;
 
 constexpr const char* kTextsChooser = "Choose text(s) to open...";
@@ -29,17 +31,6 @@ constexpr const char* kLexiconChooser = "Add lexicon file...";
 constexpr const char* kSfmDialog = "SFM Text";
 constexpr const char* kMarkerDialog = "Choose SFM marker";
 constexpr const char* kNoData = "No meaningful lexicon data could be extracted from the file chosen.";
-
-// The first widget of this class below the container, depth first.
-template <class T>
-T* FindChild(Gtk::Widget& widget) {
-  if (auto* found = dynamic_cast<T*>(&widget)) return found;
-  if (auto* container = dynamic_cast<Gtk::Container*>(&widget)) {
-    for (Gtk::Widget* child : container->get_children())
-      if (T* found = FindChild<T>(*child)) return found;
-  }
-  return nullptr;
-}
 
 // What a choice dialog offered, and what it was answered with.
 struct Choice {
@@ -71,30 +62,6 @@ class InputCommandsTest : public testing::ProgramWindowTest {
     return record == nullptr ? 0 : record->count;
   }
 
-  // Selects the files in the chooser once it shows, by path, and accepts. Several files must be the
-  // whole content of their folder: they are selected together, as a user drags over them, since
-  // each single selection would start the selection afresh.
-  void ChooseFiles(const char* title, std::vector<std::filesystem::path> paths) {
-    AnswerDialog(title, [paths](Gtk::Dialog& dialog) {
-      auto& chooser = dynamic_cast<Gtk::FileChooser&>(dialog);
-      if (paths.size() == 1) {
-        chooser.select_filename(paths.front().string());
-      } else {
-        chooser.set_current_folder(paths.front().parent_path().string());
-      }
-      // The chooser reads its folder asynchronously; it accepts once the selection is there.
-      const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-      while (chooser.get_filenames().size() < paths.size() && g_get_monotonic_time() < deadline) {
-        // Selecting all is refused until the folder's file list has its model.
-        auto* files = FindChild<Gtk::TreeView>(dialog);
-        if (paths.size() > 1 && files != nullptr && files->get_model() &&
-            files->get_model()->children().size() >= paths.size())
-          chooser.select_all();
-        if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
-      }
-      dialog.response(Gtk::RESPONSE_OK);
-    });
-  }
 
   // Answers the next choice dialog with this title by choosing the item (OK), or cancels (absent);
   // then arms the answer to the question that follows, if any.

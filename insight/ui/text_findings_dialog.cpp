@@ -36,6 +36,8 @@ TextFindingsDialog::TextFindingsDialog(GtkBuilder& builder, const VernacularRend
 void TextFindingsDialog::Show(const std::vector<TextFinding>& findings) {
   Fill(findings);
   dialog_->present();
+  // The arrow keys go through the findings at once; Enter on a word shows its lines.
+  view_.grab_focus();
 }
 
 void TextFindingsDialog::Fill(const std::vector<TextFinding>& findings) {
