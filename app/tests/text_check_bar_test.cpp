@@ -5,6 +5,8 @@
 #include <gtk/gtk.h>
 
 #include <filesystem>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,17 +21,21 @@ using testing::AnswerDialog;
 using testing::Flush;
 
 constexpr const char* kTextsChooser = "Choose text(s) to open...";
-// Two apostrophes (U+2019 and U+0027) and a zero-width space; every letter is met three times or
-// more, so no character is rare.
+// Two apostrophes (U+2019 and U+0027) and a zero-width space, each met three times, like every
+// letter and the space, so that no character is rare.
 constexpr const char* kPlanted =
-    "xale\xE2\x80\x99 xale' xale xale\n"
-    "wax\xE2\x80\x8Bwax wax wax ak ak ak\n";
+    "xale\xE2\x80\x99 xale\xE2\x80\x99 xale\xE2\x80\x99 xale' xale' xale'\n"
+    "wax\xE2\x80\x8Bwax wax\xE2\x80\x8Bwax wax\xE2\x80\x8Bwax ak ak ak\n";
+constexpr const char* kInvisibleOnly = "wax\xE2\x80\x8Bwax wax\xE2\x80\x8Bwax wax\xE2\x80\x8Bwax ak ak ak\n";
 // The same letters, nothing to find.
 constexpr const char* kClean = "xale xale xale\nwax wax wax ak ak ak\n";
 
 struct Line {
   std::string before, occurrence, after;
   bool operator==(const Line&) const = default;
+  friend void PrintTo(const Line& line, std::ostream* out) {
+    *out << '"' << line.before << "\" | \"" << line.occurrence << "\" | \"" << line.after << '"';
+  }
 };
 
 class TextCheckBarTest : public testing::ProgramWindowTest {
@@ -54,6 +60,17 @@ class TextCheckBarTest : public testing::ProgramWindowTest {
   static std::string Name(GtkWidget* widget) {
     const char* name = atk_object_get_name(gtk_widget_get_accessible(widget));
     return name == nullptr ? "" : name;
+  }
+
+  static std::multiset<std::string> ButtonNames(GtkWidget* widget) {
+    std::multiset<std::string> names;
+    if (GTK_IS_BUTTON(widget)) names.insert(Name(widget));
+    if (GTK_IS_CONTAINER(widget)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      for (GList* child = children; child != nullptr; child = child->next) names.merge(ButtonNames(GTK_WIDGET(child->data)));
+      g_list_free(children);
+    }
+    return names;
   }
 
   // The findings' titles, each followed by its words indented by two spaces.
@@ -116,8 +133,8 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   EXPECT_EQ(BarText(), "The texts hold 3 kinds of possible problems");
   EXPECT_EQ(Name(Get<GtkWidget>("textCheckInfoBar")), "Text check");
   EXPECT_EQ(Name(Get<GtkWidget>("textCheckShowButton")), "Show");
-  auto* close = testing::FindChild<Gtk::Button>(*Glib::wrap(GTK_WIDGET(Get<GtkWidget>("textCheckInfoBar"))));
-  ASSERT_NE(close, nullptr);
+  // The toolkit's close button has an icon only, and a name for screen readers.
+  EXPECT_EQ(ButtonNames(Get<GtkWidget>("textCheckInfoBar")), (std::multiset<std::string>{"Show", "Close"}));
 
   GtkWidget* findings = Get<GtkWidget>("textFindingsDialog");
   EXPECT_FALSE(gtk_widget_get_visible(findings));
@@ -129,7 +146,7 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   EXPECT_EQ(FindingRows(), (std::vector<std::string>{"Look-alike words",
                                                      "  xale\xE2\x80\x99",
                                                      "  xale'",
-                                                     "Different apostrophes: U+2019 \xC3\x97" "1, U+0027 \xC3\x97" "1",
+                                                     "Different apostrophes: U+2019 \xC3\x97" "3, U+0027 \xC3\x97" "3",
                                                      "  xale\xE2\x80\x99",
                                                      "  xale'",
                                                      "Invisible characters: U+200B",
@@ -140,7 +157,8 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   EXPECT_EQ(FamilyOfRow("2:0"), vernacular);
   EXPECT_EQ(FamilyOfRow("2"), "");
 
-  // A double-click on a word shows its lines, as the word edit finds them.
+  // A double-click on a word shows its lines, as the word edit finds them (the zero-width space
+  // breaks words there, so a context before loses its first piece).
   std::string title, label;
   std::vector<Line> lines;
   AnswerDialog("Word Concordance", [&](Gtk::Dialog& dialog) {
@@ -152,8 +170,10 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   gtk_tree_view_row_activated(Get<GtkTreeView>("textFindingsTreeView"), word,
                               Get<GtkTreeViewColumn>("textFindingsColumn"));
   gtk_tree_path_free(word);
-  EXPECT_EQ(label, "Concordance of the word: wax\xE2\x80\x8Bwax (1 occurrences)");
-  EXPECT_EQ(lines, (std::vector<Line>{{"", "wax\xE2\x80\x8Bwax", " wax wax ak ak "}}));
+  EXPECT_EQ(label, "Concordance of the word: wax\xE2\x80\x8Bwax (3 occurrences)");
+  EXPECT_EQ(lines, (std::vector<Line>{{"", "wax\xE2\x80\x8Bwax", " wax\xE2\x80\x8Bwax wax\xE2\x80\x8Bwax ak ak "},
+                                      {"wax ", "wax\xE2\x80\x8Bwax", " wax\xE2\x80\x8Bwax ak ak "},
+                                      {"wax wax\xE2\x80\x8Bwax ", "wax\xE2\x80\x8Bwax", " ak ak "}}));
   // The findings stay open behind it.
   EXPECT_TRUE(gtk_widget_get_visible(findings));
 }
@@ -164,7 +184,7 @@ TEST_F(TextCheckBarTest, EachAddTextsReplacesTheBarWhichHidesWhenNothingIsFoundA
   EXPECT_TRUE(program.Window().TextCheck().Findings().empty());
 
   // One kind reads in the singular.
-  AddText("invisible.txt", "wax\xE2\x80\x8Bwax wax wax\n");
+  AddText("invisible.txt", kInvisibleOnly);
   ASSERT_TRUE(BarShown());
   EXPECT_EQ(BarText(), "The texts hold 1 kind of possible problem");
   gtk_info_bar_response(Get<GtkInfoBar>("textCheckInfoBar"), GTK_RESPONSE_CLOSE);

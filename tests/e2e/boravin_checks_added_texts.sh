@@ -14,8 +14,10 @@ in_own_session 1280x1024 "$0" "$@"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 text="$home/planted.txt"
-printf 'xale\xe2\x80\x99 xale'"'"' xale xale\nwax\xe2\x80\x8bwax wax wax ak ak ak\n' >"$text"
+quote=$(printf '\xe2\x80\x99')
 word=$(printf 'wax\xe2\x80\x8bwax')
+# Each apostrophe and the invisible character three times, so that no character is rare.
+printf "xale$quote xale$quote xale$quote xale' xale' xale'\n$word $word $word ak ak ak\n" >"$text"
 
 start_boravin
 expect_fresh_window
@@ -27,14 +29,14 @@ add_text_through_chooser "$text"
 "$here/press_button.py" Boravin Show 10 || fail "no Show button on the info bar"
 findings=$(visible_window '^Possible Problems in the Texts$') || fail "Show opened no findings window"
 "$here/named_list_rows.py" Boravin "Possible problems and their words" 10 "Look-alike words" \
-  "xale$(printf '\xe2\x80\x99')" "xale'" || fail "the findings do not list the look-alike words"
+  "xale$quote" "xale'" || fail "the findings do not list the look-alike words"
 import -window root "$shots/boravin-text-check-findings.png" 2>/dev/null
 
 # The list has the focus on its first row; the last row is the invisible character's word.
 focus "$findings"
 xdotool key --clearmodifiers End Return
 concordance=$(visible_window '^Word Concordance$') || fail "Enter on a word opened no concordance"
-"$here/named_list_rows.py" Boravin "Word Concordance" 10 "$(printf '\t%s\t wax wax ak ak ' "$word")" ||
+"$here/named_list_rows.py" Boravin "Word Concordance" 10 "$(printf '\t%s\t %s %s ak ak ' "$word" "$word" "$word")" ||
   fail "the concordance does not list the word's line"
 
 focus "$concordance"
