@@ -263,6 +263,8 @@ BoravinWindow::~BoravinWindow() {
   // The Lesson Texts page lets go of the editor's signals while the editor is still there.
   lessonSelection_.disconnect();
   lessonTextsPage_.reset();
+  // A check still waiting for the window's next frame lets go of its frame clock while it is there.
+  textCheckBar_.reset();
   window_.reset();
 }
 
