@@ -62,7 +62,6 @@ class InputCommandsTest : public testing::ProgramWindowTest {
     return record == nullptr ? 0 : record->count;
   }
 
-
   // Answers the next choice dialog with this title by choosing the item (OK), or cancels (absent);
   // then arms the answer to the question that follows, if any.
   void AnswerChoice(const char* title, std::optional<int> item, Choice& seen, std::function<void()> next = {}) {

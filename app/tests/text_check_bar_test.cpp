@@ -45,7 +45,7 @@ class TextCheckBarTest : public testing::ProgramWindowTest {
   // Adds one file through Add Texts, as a user chooses it, and waits for the check that follows.
   void AddText(const std::string& name, const std::string& content) {
     testing::ChooseFiles(kTextsChooser, {folder.Write(name, content)});
-    gtk_button_clicked(Get<GtkButton>("addTextsButton"));
+    Click("addTextsButton");
     WaitForCheck();
   }
   void WaitForCheck() {
@@ -122,7 +122,7 @@ class TextCheckBarTest : public testing::ProgramWindowTest {
 
 TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindingsWithTheirWords) {
   testing::ChooseFiles(kTextsChooser, {folder.Write("planted.txt", kPlanted)});
-  gtk_button_clicked(Get<GtkButton>("addTextsButton"));
+  Click("addTextsButton");
   // The load is drawn first; the check comes after.
   EXPECT_TRUE(program.Window().TextCheck().CheckPending());
   EXPECT_FALSE(BarShown());
@@ -138,7 +138,7 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
 
   GtkWidget* findings = Get<GtkWidget>("textFindingsDialog");
   EXPECT_FALSE(gtk_widget_get_visible(findings));
-  gtk_button_clicked(Get<GtkButton>("textCheckShowButton"));
+  Click("textCheckShowButton");
   Flush();
   ASSERT_TRUE(gtk_widget_get_visible(findings));
   EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(findings)));
@@ -196,7 +196,7 @@ TEST_F(TextCheckBarTest, EachAddTextsReplacesTheBarWhichHidesWhenNothingIsFoundA
   EXPECT_EQ(BarText(), "The texts hold 3 kinds of possible problems");
 
   // A new project holds none of these texts.
-  gtk_button_clicked(Get<GtkButton>("textCheckShowButton"));
+  Click("textCheckShowButton");
   Flush();
   program.Window().ReplaceAnalysis(WordAnalysis());
   Flush();

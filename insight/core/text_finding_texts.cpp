@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "analysis/core/word_breaks.h"
 #include "base/core/translation.h"
-#include "teaching/core/teaching_order_text.h"
 
 namespace boravin {
 
@@ -74,7 +74,7 @@ std::string FindingTitle(const TextFinding& finding) {
       return TrFormat("Invisible characters: {}", {CodeList(FieldOr(fields, 1))});
     case TextFindingKind::kRareCharacter:
       return TrFormat("Rare character: {}",
-                      {GraphemeDisplayText(FieldOr(fields, 0)) + std::string(kTimes) + std::string(FieldOr(fields, 1))});
+                      {DisplayedCluster(FieldOr(fields, 0)) + std::string(kTimes) + std::string(FieldOr(fields, 1))});
   }
   return "";
 }

@@ -22,7 +22,7 @@ TEST(TextFindingTexts, EachKindIsTitledFromItsDetails) {
        "Invisible characters: U+00AD, U+200B"},
       {{TextFindingKind::kRareCharacter, {"\xC5\x8B" "a"}, "\xC5\x8B\t2\t\xC5\x8B" "a"},
        "Rare character: \xC5\x8B \xC3\x97" "2"},
-      // A mark standing alone is shown on a dotted circle, as the teaching order shows it.
+      // A mark standing alone is shown on a dotted circle, as the character lists show it.
       {{TextFindingKind::kRareCharacter, {"be\xCC\x81"}, "\xCC\x81\t1\tbe\xCC\x81"},
        "Rare character: \xE2\x97\x8C\xCC\x81 \xC3\x97" "1"},
   };
