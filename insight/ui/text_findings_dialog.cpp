@@ -8,6 +8,12 @@
 
 namespace boravin {
 
+namespace {
+
+constexpr size_t kWordsShownOpen = 3;
+
+}  // namespace
+
 TextFindingsDialog::TextFindingsDialog(GtkBuilder& builder, const VernacularRenderer& renderer,
                                        std::function<void(const std::string& word)> showWord)
     : renderer_(renderer),
@@ -50,9 +56,10 @@ void TextFindingsDialog::Fill(const std::vector<TextFinding>& findings) {
       row->set_value(kTitleColumn, Glib::ustring(word));
       row->set_value(kWordColumn, Glib::ustring(word));
     }
+    // A finding of a few words shows them at once; a long list (every word with an apostrophe)
+    // stays closed, so that the findings after it can be seen.
+    if (finding.words.size() <= kWordsShownOpen) view_.expand_row(store_->get_path(title), false);
   }
-  // A few findings show their words at once; many stay closed, so that each title can be seen.
-  if (findings.size() <= 3) view_.expand_all();
   if (!store_->children().empty()) view_.set_cursor(Gtk::TreeModel::Path("0"));
 }
 
