@@ -21,6 +21,17 @@ std::unique_ptr<Boravin> StartProgramWithBible() {
   return program;
 }
 
+Boravin* ProgramWithBibleWordList() {
+  static std::unique_ptr<Boravin> program = []() -> std::unique_ptr<Boravin> {
+    auto loaded = StartProgramWithBible();
+    if (!loaded) return nullptr;
+    loaded->Window().UpdateWordList();
+    CatchUp();
+    return loaded;
+  }();
+  return program.get();
+}
+
 void CatchUp() {
   while (gtk_events_pending()) gtk_main_iteration();
 }

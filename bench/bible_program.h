@@ -11,6 +11,10 @@ namespace boravin::bench {
 // whole Bible into its analysis; null without a display or without the corpus.
 std::unique_ptr<Boravin> StartProgramWithBible();
 
+// The program of StartProgramWithBible with its word list filled and drawn, made once for the whole
+// run; null as StartProgramWithBible is.
+Boravin* ProgramWithBibleWordList();
+
 // Runs pending events so that idle work and redraws are done.
 void CatchUp();
 

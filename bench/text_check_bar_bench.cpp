@@ -4,29 +4,16 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
-#include <memory>
 
 #include "bench/bible_program.h"
 
 namespace boravin::bench {
 namespace {
 
-Boravin* Program() {
-  static std::unique_ptr<Boravin> program = [] {
-    std::unique_ptr<Boravin> started = StartProgramWithBible();
-    if (started) {
-      started->Window().UpdateWordList();
-      CatchUp();
-    }
-    return started;
-  }();
-  return program.get();
-}
-
 // The window has drawn the load (status bar, word list) when the check is queued, as after Add
 // Texts; the time runs until the bar's first frame is on the screen.
 void BM_AddTextsDoneToInfoBarDrawn(benchmark::State& bench) {
-  Boravin* program = Program();
+  Boravin* program = ProgramWithBibleWordList();
   if (program == nullptr) return bench.SkipWithError("needs a display and the corpus");
   TextCheckBar& check = program->Window().TextCheck();
   using Clock = std::chrono::steady_clock;

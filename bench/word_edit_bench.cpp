@@ -12,19 +12,8 @@
 namespace boravin::bench {
 namespace {
 
-Boravin* LoadedProgram() {
-  static std::unique_ptr<Boravin> program = []() -> std::unique_ptr<Boravin> {
-    auto loaded = StartProgramWithBible();
-    if (!loaded) return nullptr;
-    loaded->Window().UpdateWordList();
-    CatchUp();
-    return loaded;
-  }();
-  return program.get();
-}
-
 void BM_OpenWordEditOnTheMostFrequentWord(benchmark::State& state) {
-  Boravin* program = LoadedProgram();
+  Boravin* program = ProgramWithBibleWordList();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
   Gtk::Dialog& dialog = program->Window().TheWordEditDialog().Dialog();
   // The word list starts in count order, so its first row is the most frequent word.
@@ -48,7 +37,7 @@ BENCHMARK(BM_OpenWordEditOnTheMostFrequentWord)
     ->ReportAggregatesOnly(true);
 
 void BM_ConcordanceOfTheMostFrequentWord(benchmark::State& state) {
-  Boravin* program = LoadedProgram();
+  Boravin* program = ProgramWithBibleWordList();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
   const WordAnalysis& analysis = program->Window().Analysis();
   const std::string& word =

@@ -36,8 +36,7 @@ ConcordanceDialog::ConcordanceDialog(GtkBuilder& builder, const VernacularRender
 
 void ConcordanceDialog::Run(const std::string& lesson, std::string concordance, bool rightToLeft) {
   Show(lesson, std::move(concordance), rightToLeft);
-  dialog_->run();
-  dialog_->hide();
+  WaitForClose();
 }
 
 void ConcordanceDialog::Show(const std::string& lesson, std::string concordance, bool rightToLeft) {
@@ -48,14 +47,18 @@ void ConcordanceDialog::Show(const std::string& lesson, std::string concordance,
 
 void ConcordanceDialog::RunForWord(const std::string& word, std::string concordance, bool rightToLeft) {
   ShowForWord(word, std::move(concordance), rightToLeft);
-  dialog_->run();
-  dialog_->hide();
+  WaitForClose();
 }
 
 void ConcordanceDialog::ShowForWord(const std::string& word, std::string concordance, bool rightToLeft) {
   const std::string count = ShowLines(Tr("Word Concordance"), std::move(concordance));
   label_.set_markup(TrFormat("Concordance of the word: <b>{}</b>", {EscapeMarkup(word)}) +
                     (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
+}
+
+void ConcordanceDialog::WaitForClose() {
+  dialog_->run();
+  dialog_->hide();
 }
 
 std::string ConcordanceDialog::ShowLines(const std::string& title, std::string concordance) {

@@ -36,6 +36,8 @@ class ConcordanceDialog {
   // Fills the list and shows the dialog under this title; the number of lines is returned.
   std::string ShowLines(const std::string& title, std::string concordance);
   void Fill(std::string concordance);
+  // Runs the shown dialog modally and hides it when it closes.
+  void WaitForClose();
 
   const VernacularRenderer& renderer_;
   std::unique_ptr<Gtk::Dialog> dialog_;

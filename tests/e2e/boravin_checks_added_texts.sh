@@ -28,7 +28,7 @@ add_text_through_chooser "$text"
 
 "$here/press_button.py" Boravin Show 10 || fail "no Show button on the info bar"
 findings=$(visible_window '^Possible Problems in the Texts$') || fail "Show opened no findings window"
-"$here/named_list_rows.py" Boravin "Possible problems and their words" 10 "Look-alike words" \
+"$here/list_rows.py" Boravin --named "Possible problems and their words" 10 "Look-alike words" \
   "xale$quote" "xale'" || fail "the findings do not list the look-alike words"
 import -window root "$shots/boravin-text-check-findings.png" 2>/dev/null
 
@@ -36,7 +36,7 @@ import -window root "$shots/boravin-text-check-findings.png" 2>/dev/null
 focus "$findings"
 xdotool key --clearmodifiers End Return
 concordance=$(visible_window '^Word Concordance$') || fail "Enter on a word opened no concordance"
-"$here/named_list_rows.py" Boravin "Word Concordance" 10 "$(printf '\t%s\t %s %s ak ak ' "$word" "$word" "$word")" ||
+"$here/list_rows.py" Boravin --named "Word Concordance" 10 "$(printf '\t%s\t %s %s ak ak ' "$word" "$word" "$word")" ||
   fail "the concordance does not list the word's line"
 
 focus "$concordance"

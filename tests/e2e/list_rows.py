@@ -1,8 +1,13 @@
 #!/usr/bin/python3
-"""Waits until the shown list of a running application whose first column is headed HEADER reads, in
-its first rows, the expected cells (given as ROW TAB-separated cells per argument, one argument a
-row, the first two columns of each row); prints what it last read. Exit status 0 on a match, 1 on a
-timeout."""
+"""Waits until a shown list of a running application reads, in its first rows, the expected cells
+(one argument a row, its cells joined by tabs); prints what it last read. Exit status 0 on a
+match, 1 on a timeout.
+
+  list_rows.py APP HEADER TIMEOUT ROW...          the list whose first column is headed HEADER,
+                                                   the first two columns of each row
+  list_rows.py APP --named NAME TIMEOUT ROW...    the list whose accessible name is NAME, every
+                                                   column of each row
+"""
 import sys
 
 import pyatspi
@@ -10,36 +15,55 @@ import pyatspi
 from accessibility_tree import find_application, wait_for
 
 
-def shown_rows(application, header, count):
+def showing_lists(application):
+    return pyatspi.findAllDescendants(
+        application,
+        lambda node: node.getRole() in (pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE) and
+        node.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def rows_of(table, count, columns):
+    return ["\t".join(table.getAccessibleAt(row, column).name for column in range(columns))
+            for row in range(min(count, table.nRows))]
+
+
+def headed_rows(application, header, count):
     """The first two cells of the first rows of the showing table headed `header`, or None."""
-    def is_list(node):
-        return node.getRole() in (pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE) and \
-            node.getState().contains(pyatspi.STATE_SHOWING)
-    for found in pyatspi.findAllDescendants(application, is_list):
+    for found in showing_lists(application):
         table = found.queryTable()
         heading = table.getColumnHeader(0)
-        if heading is None or heading.name != header:
-            continue
-        rows = []
-        for row in range(min(count, table.nRows)):
-            rows.append("\t".join(table.getAccessibleAt(row, column).name for column in range(2)))
-        return rows
+        if heading is not None and heading.name == header:
+            return rows_of(table, count, 2)
+    return None
+
+
+def named_rows(application, name, count):
+    """Every cell of the first rows of the showing table named `name`, or None."""
+    for found in showing_lists(application):
+        if found.name == name:
+            table = found.queryTable()
+            return rows_of(table, count, table.nColumns)
     return None
 
 
 def main():
-    application_name, header, timeout = sys.argv[1], sys.argv[2], float(sys.argv[3])
-    expected = sys.argv[4:]
+    arguments = sys.argv[1:]
+    named = len(arguments) > 1 and arguments[1] == "--named"
+    if named:
+        del arguments[1]
+    application_name, which, timeout = arguments[0], arguments[1], float(arguments[2])
+    expected = arguments[3:]
+    read = named_rows if named else headed_rows
 
     def step():
         application = find_application(application_name)
-        seen = shown_rows(application, header, len(expected)) if application is not None else None
+        seen = read(application, which, len(expected)) if application is not None else None
         return seen == expected, seen
     done, seen = wait_for(timeout, step)
     if done:
         print("\n".join(seen))
         return 0
-    print("the list headed %r never showed %r; last read: %r" % (header, expected, seen))
+    print("the list %s %r never showed %r; last read: %r" % ("named" if named else "headed", which, expected, seen))
     return 1
 
 
