@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/tests/gui_test_support.h"
+#include "app/tests/option_test_support.h"
 #include "app/ui/boravin.h"
 #include "base/tests/temporary_folder.h"
 
@@ -40,7 +41,8 @@ struct Line {
 
 class TextCheckBarTest : public testing::ProgramWindowTest {
  protected:
-  void SetUp() override { StartProgram(); }
+  // With the preferences of an empty home, which the language switch writes to.
+  void SetUp() override { StartProgramWithPreferences(); }
 
   // Adds one file through Add Texts, as a user chooses it, and waits for the check that follows.
   void AddText(const std::string& name, const std::string& content) {
@@ -117,6 +119,7 @@ class TextCheckBarTest : public testing::ProgramWindowTest {
     return lines;
   }
 
+  testing::TemporaryHome home;
   TemporaryFolder folder;
 };
 
@@ -187,6 +190,13 @@ TEST_F(TextCheckBarTest, EachAddTextsReplacesTheBarWhichHidesWhenNothingIsFoundA
   AddText("invisible.txt", kInvisibleOnly);
   ASSERT_TRUE(BarShown());
   EXPECT_EQ(BarText(), "The texts hold 1 kind of possible problem");
+  // A change of the interface language tells it again, in that language.
+  gtk_menu_item_activate(Get<GtkMenuItem>("frenchInterfaceMenuItem"));
+  Flush();
+  EXPECT_EQ(BarText(), "Les textes contiennent 1 type de probl\xC3\xA8me possible");
+  EXPECT_EQ(ButtonNames(Get<GtkWidget>("textCheckInfoBar")), (std::multiset<std::string>{"Afficher", "Fermer"}));
+  gtk_menu_item_activate(Get<GtkMenuItem>("englishInterfaceMenuItem"));
+  Flush();
   gtk_info_bar_response(Get<GtkInfoBar>("textCheckInfoBar"), GTK_RESPONSE_CLOSE);
   EXPECT_FALSE(BarShown());
 

@@ -30,11 +30,20 @@ void TextCheckBar::Check() {
     findingsDialog_.Hide();
     return;
   }
-  label_.set_text(TextCheckSummary(KindsFound(findings_)));
-  NameCloseButton();
+  TellFindings();
   bar_.show();
   // A findings window left open follows the new check.
-  if (findingsDialog_.Dialog().get_visible()) findingsDialog_.Show(findings_);
+  if (findingsDialog_.Dialog().get_visible()) findingsDialog_.Fill(findings_);
+}
+
+void TextCheckBar::Retranslate() {
+  if (bar_.get_visible()) TellFindings();
+  if (findingsDialog_.Dialog().get_visible()) findingsDialog_.Fill(findings_);
+}
+
+void TextCheckBar::TellFindings() {
+  label_.set_text(TextCheckSummary(KindsFound(findings_)));
+  NameCloseButton();
 }
 
 void TextCheckBar::Clear() {

@@ -32,12 +32,16 @@ class TextCheckBar {
   void Check();
   // The texts were replaced: the bar and its findings go, and a check still waiting is dropped.
   void Clear();
+  // The bar and an open findings window in the interface language of the moment.
+  void Retranslate();
 
   const std::vector<TextFinding>& Findings() const { return findings_; }
   Gtk::InfoBar& Bar() { return bar_; }
 
  private:
   void OnResponse(int response);
+  // The number of kinds found, on the bar.
+  void TellFindings();
   // The close button is the toolkit's own, with an icon only: it gets a name a screen reader reads,
   // in the language of the moment.
   void NameCloseButton();

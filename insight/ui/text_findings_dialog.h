@@ -32,11 +32,12 @@ class TextFindingsDialog {
   // Fills the list, one row per finding with its words below it, and shows the window without
   // holding the rest of the program back.
   void Show(const std::vector<TextFinding>& findings);
+  // The list alone, for a window that stays where it is.
+  void Fill(const std::vector<TextFinding>& findings);
   void Hide() { dialog_->hide(); }
   Gtk::Dialog& Dialog() { return *dialog_; }
 
  private:
-  void Fill(const std::vector<TextFinding>& findings);
   void OnRowActivated(const Gtk::TreeModel::Path& path, Gtk::TreeViewColumn* column);
 
   const VernacularRenderer& renderer_;
