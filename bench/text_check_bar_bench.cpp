@@ -35,8 +35,12 @@ void BM_AddTextsDoneToInfoBarDrawn(benchmark::State& bench) {
   bench.counters["findings"] = static_cast<double>(check.Findings().size());
 }
 
-BENCHMARK(BM_AddTextsDoneToInfoBarDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AddTextsDoneToInfoBarDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace boravin::bench

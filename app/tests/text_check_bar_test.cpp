@@ -69,7 +69,8 @@ class TextCheckBarTest : public testing::ProgramWindowTest {
     if (GTK_IS_BUTTON(widget)) names.insert(Name(widget));
     if (GTK_IS_CONTAINER(widget)) {
       GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-      for (GList* child = children; child != nullptr; child = child->next) names.merge(ButtonNames(GTK_WIDGET(child->data)));
+      for (GList* child = children; child != nullptr; child = child->next)
+        names.merge(ButtonNames(GTK_WIDGET(child->data)));
       g_list_free(children);
     }
     return names;
@@ -146,13 +147,11 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   ASSERT_TRUE(gtk_widget_get_visible(findings));
   EXPECT_FALSE(gtk_window_get_modal(GTK_WINDOW(findings)));
   EXPECT_EQ(Name(Get<GtkWidget>("textFindingsTreeView")), "Possible problems and their words");
-  EXPECT_EQ(FindingRows(), (std::vector<std::string>{"Look-alike words",
-                                                     "  xale\xE2\x80\x99",
-                                                     "  xale'",
-                                                     "Different apostrophes: U+2019 \xC3\x97" "3, U+0027 \xC3\x97" "3",
-                                                     "  xale\xE2\x80\x99",
-                                                     "  xale'",
-                                                     "Invisible characters: U+200B",
+  EXPECT_EQ(FindingRows(), (std::vector<std::string>{"Look-alike words", "  xale\xE2\x80\x99", "  xale'",
+                                                     "Different apostrophes: U+2019 \xC3\x97"
+                                                     "3, U+0027 \xC3\x97"
+                                                     "3",
+                                                     "  xale\xE2\x80\x99", "  xale'", "Invisible characters: U+200B",
                                                      "  wax\xE2\x80\x8Bwax"}));
   // Words in the vernacular font; the titles in the interface's.
   const std::string vernacular = program.Window().Renderer().VernFontDesc().get_family().raw();

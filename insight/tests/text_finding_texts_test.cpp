@@ -3,28 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace boravin {
 namespace {
+
+const std::string kCyrillicA = "\u0430";
+const std::string kSoftHyphen = "\u00AD";
+const std::string kZeroWidthSpace = "\u200B";
+const std::string kAcute = "\u0301";
 
 TEST(TextFindingTexts, EachKindIsTitledFromItsDetails) {
   struct Case {
     TextFinding finding;
-    const char* title;
+    std::string title;
   };
+  const std::string mixed = "k" + kCyrillicA + "du";
+  const std::string invisible = "wax" + kZeroWidthSpace + "wax";
+  const std::string twoInvisible = "a" + kSoftHyphen + "b" + kZeroWidthSpace;
   const Case cases[] = {
-      {{TextFindingKind::kMixedScript, {"k\xD0\xB0" "du"}, "k\xD0\xB0" "du\tLatn+Cyrl\t1"}, "Mixed scripts: Latn+Cyrl"},
-      {{TextFindingKind::kLookAlike, {"kadu", "k\xD0\xB0" "du"}, "kadu\t4\tk\xD0\xB0" "du\t1"}, "Look-alike words"},
-      {{TextFindingKind::kApostrophes, {}, "U+0027\t12\tU+2019\t3"},
-       "Different apostrophes: U+0027 \xC3\x97" "12, U+2019 \xC3\x97" "3"},
-      {{TextFindingKind::kInvisible, {"wax\xE2\x80\x8Bwax"}, "wax\xE2\x80\x8Bwax\tU+200B\t1"},
-       "Invisible characters: U+200B"},
-      {{TextFindingKind::kInvisible, {"a\xC2\xAD" "b\xE2\x80\x8B"}, "a\xC2\xAD" "b\xE2\x80\x8B\tU+00AD+U+200B\t2"},
+      {{TextFindingKind::kMixedScript, {mixed}, mixed + "\tLatn+Cyrl\t1"}, "Mixed scripts: Latn+Cyrl"},
+      {{TextFindingKind::kLookAlike, {"kadu", mixed}, "kadu\t4\t" + mixed + "\t1"}, "Look-alike words"},
+      {{TextFindingKind::kApostrophes, {"xale'", "xale’"}, "U+0027\t12\tU+2019\t3"},
+       "Different apostrophes: U+0027 ×12, U+2019 ×3"},
+      {{TextFindingKind::kInvisible, {invisible}, invisible + "\tU+200B\t1"}, "Invisible characters: U+200B"},
+      {{TextFindingKind::kInvisible, {twoInvisible}, twoInvisible + "\tU+00AD+U+200B\t2"},
        "Invisible characters: U+00AD, U+200B"},
-      {{TextFindingKind::kRareCharacter, {"\xC5\x8B" "a"}, "\xC5\x8B\t2\t\xC5\x8B" "a"},
-       "Rare character: \xC5\x8B \xC3\x97" "2"},
+      {{TextFindingKind::kRareCharacter, {"ŋa"}, "ŋ\t2\tŋa"}, "Rare character: ŋ ×2"},
       // A mark standing alone is shown on a dotted circle, as the character lists show it.
-      {{TextFindingKind::kRareCharacter, {"be\xCC\x81"}, "\xCC\x81\t1\tbe\xCC\x81"},
-       "Rare character: \xE2\x97\x8C\xCC\x81 \xC3\x97" "1"},
+      {{TextFindingKind::kRareCharacter, {"be" + kAcute}, kAcute + "\t1\tbe" + kAcute},
+       "Rare character: ◌" + kAcute + " ×1"},
   };
   for (const Case& c : cases) EXPECT_EQ(FindingTitle(c.finding), c.title) << c.finding.details;
 }

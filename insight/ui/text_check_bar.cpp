@@ -62,7 +62,7 @@ void TextCheckBar::OnResponse(int response) {
 }
 
 void TextCheckBar::NameCloseButton() {
-  // The toolkit puts its close button beside the action area, as the last button of the bar.
+  // Besides Show, the bar's one button is the toolkit's close button.
   std::function<void(Gtk::Widget&)> visit = [&](Gtk::Widget& widget) {
     if (auto* button = dynamic_cast<Gtk::Button*>(&widget); button != nullptr && button != &showButton_) {
       button->get_accessible()->set_name(Tr("Close"));

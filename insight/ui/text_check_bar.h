@@ -21,15 +21,12 @@ class TextCheckBar {
  public:
   static constexpr int kShowResponse = 1;
 
-  TextCheckBar(GtkBuilder& builder, TextFindingsDialog& findingsDialog,
-               std::function<const WordAnalysis&()> analysis);
+  TextCheckBar(GtkBuilder& builder, TextFindingsDialog& findingsDialog, std::function<const WordAnalysis&()> analysis);
 
   // Checks the loaded texts once the window has drawn what the load changed: on a whole Bible the
   // check takes about as long as the load. The bar then shows what it found, or hides.
   void CheckAfterNextPaint();
   bool CheckPending() const { return checkAfterPaint_.Pending(); }
-  // Checks at once.
-  void Check();
   // The texts were replaced: the bar and its findings go, and a check still waiting is dropped.
   void Clear();
   // The bar and an open findings window in the interface language of the moment.
@@ -39,6 +36,7 @@ class TextCheckBar {
   Gtk::InfoBar& Bar() { return bar_; }
 
  private:
+  void Check();
   void OnResponse(int response);
   // The number of kinds found, on the bar.
   void TellFindings();
