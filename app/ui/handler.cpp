@@ -223,6 +223,7 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
   Builder().NameLabelledWidgets();
   Window().UpdateAffixList();
   Window().ShowSummaryStatusBar();
+  Window().Insight().ShowFigures();
   SaveOption(kLangKey, code);
 }
 
