@@ -56,7 +56,9 @@ void SightWordsDialog::ShowSuggestions() {
     button->signal_clicked().connect([this, added = suggested.word] { AddSuggestedWord(added); });
     suggestionsFlowBox_.add(*button);
   }
-  suggestionsFlowBox_.show_all();
+  // The box is left out of the dialog's show_all, so it is shown itself.
+  for (Gtk::Widget* child : suggestionsFlowBox_.get_children()) child->show_all();
+  suggestionsFlowBox_.show();
 }
 
 void SightWordsDialog::AddSuggestedWord(const std::string& word) {
