@@ -11,6 +11,14 @@ import pyatspi
 from status_bar_text import find_application
 
 
+def cell_text(cell):
+    """The text of a cell; a cell that shows more than one thing (a letter with its warning icon)
+    holds a text cell among its children."""
+    if cell.name or cell.childCount == 0:
+        return cell.name
+    return "".join(child.name for child in cell if child is not None and child.name)
+
+
 def shown_rows(application, header, count):
     """The first two cells of the first rows of the showing table headed `header`, or None."""
     def is_list(node):
@@ -23,7 +31,7 @@ def shown_rows(application, header, count):
             continue
         rows = []
         for row in range(min(count, table.nRows)):
-            rows.append("\t".join(table.getAccessibleAt(row, column).name for column in range(2)))
+            rows.append("\t".join(cell_text(table.getAccessibleAt(row, column)) for column in range(2)))
         return rows
     return None
 
