@@ -192,10 +192,15 @@ class TeachingOrderPageTest : public testing::ProgramWindowTest {
     }
     return warned;
   }
-  // The count of the status bar, empty while it is hidden.
+  // The count the second status bar shows, empty while it is hidden; a screen reader reads the same.
   std::string WarningCount() {
-    GtkWidget* label = Get<GtkWidget>("lessonWarningsLabel");
-    return gtk_widget_get_visible(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
+    GtkWidget* bar = Get<GtkWidget>("lessonWarningsStatusbar");
+    if (!gtk_widget_get_visible(bar)) return "";
+    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar))));
+    const std::string shown = gtk_label_get_text(GTK_LABEL(children->data));
+    g_list_free(children);
+    EXPECT_EQ(atk_object_get_name(gtk_widget_get_accessible(bar)), shown);
+    return shown;
   }
   // The suggestion buttons the sight-word dialog lists now, each with its accessible name.
   std::vector<std::pair<std::string, GtkButton*>> Suggestions() {

@@ -26,7 +26,7 @@ LessonWarningMarks::LessonWarningMarks(GtkBuilder& builder)
     : view_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       letterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
       warningRenderer_(builder.Object<Gtk::CellRendererPixbuf>(ui::kTeachingOrderWarningCellRenderer)),
-      countLabel_(builder.Widget<Gtk::Label>(ui::kLessonWarningsLabel)) {
+      countBar_(builder.Widget<Gtk::Statusbar>(ui::kLessonWarningsStatusbar)) {
   letterColumn_->set_cell_data_func(*warningRenderer_.get(),
                                     [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
                                       const Gtk::TreeModel::Path path = view_.get_model()->get_path(row);
@@ -44,8 +44,11 @@ void LessonWarningMarks::Show(const std::vector<LessonWarning>& warnings) {
     if (kinds_[warning.lessonIndex].empty()) ++warnedLessons_;
     kinds_[warning.lessonIndex].push_back(warning.kind);
   }
-  countLabel_.set_text(CountText());
-  countLabel_.set_visible(warnedLessons_ > 0);
+  countBar_.remove_all_messages(0);
+  countBar_.push(CountText(), 0);
+  countBar_.set_visible(warnedLessons_ > 0);
+  // Named even while hidden, like every status bar of the window.
+  countBar_.get_accessible()->set_name(warnedLessons_ > 0 ? CountText() : Tr("Lesson warnings"));
   view_.queue_draw();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <gtkmm/cellrendererpixbuf.h>
-#include <gtkmm/label.h>
+#include <gtkmm/statusbar.h>
 #include <gtkmm/tooltip.h>
 #include <gtkmm/treeview.h>
 #include <gtkmm/treeviewcolumn.h>
@@ -43,7 +43,7 @@ class LessonWarningMarks {
   Gtk::TreeView& view_;
   Glib::RefPtr<Gtk::TreeViewColumn> letterColumn_;
   Glib::RefPtr<Gtk::CellRendererPixbuf> warningRenderer_;
-  Gtk::Label& countLabel_;
+  Gtk::Statusbar& countBar_;
   std::vector<std::vector<LessonWarningKind>> kinds_;  // per row
   size_t warnedLessons_ = 0;
 };

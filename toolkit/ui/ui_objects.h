@@ -25,7 +25,7 @@ inline constexpr UiObject kTeachingOrderLetterColumn{"teachingOrderLetterColumn"
 inline constexpr UiObject kTeachingOrderLetterCellRenderer{"teachingOrderLetterCellRenderer", "GtkCellRendererText"};
 inline constexpr UiObject kTeachingOrderWarningCellRenderer{"teachingOrderWarningCellRenderer",
                                                             "GtkCellRendererPixbuf"};
-inline constexpr UiObject kLessonWarningsLabel{"lessonWarningsLabel", "GtkLabel"};
+inline constexpr UiObject kLessonWarningsStatusbar{"lessonWarningsStatusbar", "GtkStatusbar"};
 inline constexpr UiObject kTeachingOrderExamplesColumn{"teachingOrderExamplesColumn", "GtkTreeViewColumn"};
 inline constexpr UiObject kTeachingOrderExamplesCellRenderer{"teachingOrderExamplesCellRenderer",
                                                              "GtkCellRendererText"};
@@ -156,7 +156,7 @@ inline constexpr UiObject kLookedUp[] = {
     kTeachingOrderLetterColumn,
     kTeachingOrderLetterCellRenderer,
     kTeachingOrderWarningCellRenderer,
-    kLessonWarningsLabel,
+    kLessonWarningsStatusbar,
     kTeachingOrderExamplesColumn,
     kTeachingOrderExamplesCellRenderer,
     kRemoveSightWordsButton,
