@@ -1,8 +1,8 @@
 // How fluid the Teaching Order page stays on the whole Wolof Bible with the digraphs mb nd ng nj:
 // the page switch that calculates the order, a lesson moved by drag and drop or Alt+Down, a filter
-// change, a rebuild of the rows, the coverage chart's redraw and figures, and the phrase dialog of
-// the last lesson, each measured until the window has drawn it, beside the core call it is built
-// on. Needs a display (xvfb-run).
+// change, a rebuild of the rows, the coverage chart's redraw, the insight figures, and the phrase
+// dialog of the last lesson, each measured until the window has drawn it, beside the core call it
+// is built on. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
@@ -236,13 +236,14 @@ void BM_CoverageChartDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_CoverageChartDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The chart's figures taken anew after a reorder, the running words already counted.
-void BM_CoverageChartUpdate(benchmark::State& state) {
+// The insight taken anew after a reorder, the running words already counted: one coverage pass,
+// shown by the chart and the lesson warnings.
+void BM_InsightUpdate(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
-  for (auto _ : state) program->Window().Coverage().Update();
+  for (auto _ : state) program->Window().Insight().Update();
 }
-BENCHMARK(BM_CoverageChartUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsightUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 size_t LastLesson(Boravin& program) { return program.Window().Analysis().teachingOrder->size() - 1; }
 
