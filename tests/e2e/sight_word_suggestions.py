@@ -12,10 +12,10 @@ Exit status 0 on success, 1 on a timeout.
 """
 import re
 import sys
-import time
 
 import pyatspi
 
+from lesson_text_editor import wait
 from status_bar_text import find_application
 
 SUGGESTION = re.compile(r"^(\S+) \+\d+\.\d%$")
@@ -38,20 +38,6 @@ def typed_text(window):
         window, lambda node: node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_MULTI_LINE))
     text = view.queryText()
     return text.getText(0, text.characterCount)
-
-
-def wait(timeout, step):
-    deadline = time.monotonic() + timeout
-    last = None
-    while time.monotonic() < deadline:
-        try:
-            done, last = step()
-            if done:
-                return True, last
-        except Exception as error:  # the tree changes while it is read; read it again
-            last = "unreadable: %s" % error
-        time.sleep(0.2)
-    return False, last
 
 
 def main():
