@@ -518,8 +518,8 @@ TEST_F(TeachingOrderPageTest, LessonWarningsMarkTheirRowsAndFollowEveryChangeOfT
     gtk_tree_view_get_cell_area(View(), path, Get<GtkTreeViewColumn>(columnId), &cell);
     gtk_tree_path_free(path);
     int x = 0, y = 0;
-    gtk_tree_view_convert_bin_window_to_widget_coords(View(), cell.x + cell.width / 2, cell.y + cell.height / 2,
-                                                      &x, &y);
+    gtk_tree_view_convert_bin_window_to_widget_coords(View(), cell.x + cell.width / 2, cell.y + cell.height / 2, &x,
+                                                      &y);
     return std::pair{x, y};
   };
   for (const auto& [row, columnId, expected] :

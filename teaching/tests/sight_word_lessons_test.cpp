@@ -119,10 +119,10 @@ TEST(SightWordLessonsTest, ASuggestedWordIsAddedOnceWithTheDialogsSeparator) {
       {"bi  ", "ba", "bi  ba"},
       {"bi\n", "ba", "bi\nba"},
       {"   ", "ba", "   ba"},
-      {"Bi BA", "ba", "Bi BA"},                    // the dialog lower-cases what is typed
-      {"b\u00e1", "ba\u0301", "b\u00e1"},          // and puts it in NFD
-      {"bab", "ba", "bab ba"},                     // a longer word is another word
-      {"bi ba bi", "ba", "bi ba bi"},              // a refused list keeps its text too
+      {"Bi BA", "ba", "Bi BA"},            // the dialog lower-cases what is typed
+      {"b\u00e1", "ba\u0301", "b\u00e1"},  // and puts it in NFD
+      {"bab", "ba", "bab ba"},             // a longer word is another word
+      {"bi ba bi", "ba", "bi ba bi"},      // a refused list keeps its text too
   };
   for (const auto& [typed, word, expected] : cases) {
     EXPECT_EQ(WithSightWordAdded(typed, word), expected) << typed << " + " << word;
