@@ -555,11 +555,17 @@ TEST_F(TeachingOrderPageTest, SuggestListsTheTenBestWordsOfThePlaceAndAClickAdds
   Select(0);
   std::vector<std::string> before, listed;
   std::string typed;
+  bool tabbedToFirst = false;
   bool textFocused = false;
   AnswerDialog("Sight Words", [&](Gtk::Dialog& dialog) {
     before = SuggestionNames();
     Click("sightWordsSuggestButton");
     listed = SuggestionNames();
+    // From the keyboard, Tab goes from the Suggest button to the first word's button.
+    Flush();
+    gtk_widget_grab_focus(Get<GtkWidget>("sightWordsSuggestButton"));
+    g_signal_emit_by_name(dialog.gobj(), "move-focus", GTK_DIR_TAB_FORWARD);
+    tabbedToFirst = !Suggestions().empty() && gtk_widget_has_focus(GTK_WIDGET(Suggestions().front().second));
     ClickSuggestion("e");
     TypeInto("sightWordsDialogTextView", "e D");
     ClickSuggestion("d");  // typed already, as the dialog reads it
@@ -573,6 +579,7 @@ TEST_F(TeachingOrderPageTest, SuggestListsTheTenBestWordsOfThePlaceAndAClickAdds
   // Not b, readable at the selected lesson; of the rest the ten most frequent, with their share.
   EXPECT_EQ(listed, (std::vector<std::string>{"c +14.1%", "d +12.8%", "e +11.5%", "f +10.3%", "g +9.0%", "h +7.7%",
                                               "i +6.4%", "j +5.1%", "k +3.8%", "l +2.6%"}));
+  EXPECT_TRUE(tabbedToFirst);
   EXPECT_EQ(typed, "e D c");
   EXPECT_TRUE(textFocused);  // so that Enter confirms the dialog
   EXPECT_EQ(Rows()[0], (Row{kSightRow, "", "e  d  c", 1}));

@@ -56,8 +56,12 @@ void SightWordsDialog::ShowSuggestions() {
     button->signal_clicked().connect([this, added = suggested.word] { AddSuggestedWord(added); });
     suggestionsFlowBox_.add(*button);
   }
-  // The box is left out of the dialog's show_all, so it is shown itself.
-  for (Gtk::Widget* child : suggestionsFlowBox_.get_children()) child->show_all();
+  for (Gtk::Widget* child : suggestionsFlowBox_.get_children()) {
+    // Tab then reaches the buttons themselves, which Enter and Space press.
+    child->set_can_focus(false);
+    // The box is left out of the dialog's show_all, so it is shown itself.
+    child->show_all();
+  }
   suggestionsFlowBox_.show();
 }
 
