@@ -561,8 +561,13 @@ TEST_F(TeachingOrderPageTest, SuggestListsTheTenBestWordsOfThePlaceAndAClickAdds
     before = SuggestionNames();
     Click("sightWordsSuggestButton");
     listed = SuggestionNames();
-    // From the keyboard, Tab goes from the Suggest button to the first word's button.
-    Flush();
+    // From the keyboard, Tab goes from the Suggest button to the first word's button, once laid out.
+    const gint64 limit = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
+    while (!Suggestions().empty() && gtk_widget_get_allocated_width(GTK_WIDGET(Suggestions().front().second)) <= 1 &&
+           g_get_monotonic_time() < limit) {
+      gtk_main_iteration_do(FALSE);
+      g_usleep(1000);
+    }
     gtk_widget_grab_focus(Get<GtkWidget>("sightWordsSuggestButton"));
     g_signal_emit_by_name(dialog.gobj(), "move-focus", GTK_DIR_TAB_FORWARD);
     tabbedToFirst = !Suggestions().empty() && gtk_widget_has_focus(GTK_WIDGET(Suggestions().front().second));
