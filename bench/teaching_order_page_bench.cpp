@@ -1,8 +1,8 @@
 // How fluid the Teaching Order page stays on the whole Wolof Bible with the digraphs mb nd ng nj:
 // the page switch that calculates the order, a lesson moved by drag and drop or Alt+Down, a filter
-// change, the coverage chart's redraw and figures, and the phrase dialog of the last lesson, each
-// measured until the window has drawn it, beside the core call it is built on. Needs a display
-// (xvfb-run).
+// change, a rebuild of the rows, the coverage chart's redraw, the insight figures, and the phrase
+// dialog of the last lesson, each measured until the window has drawn it, beside the core call it
+// is built on. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
@@ -196,6 +196,27 @@ void BM_TextFilterKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_TextFilterKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The rows rebuilt from the analysis with everything that follows them (what a drag, a sight-word
+// change or a filter change ends with), first alone, then until the list has drawn them.
+void BM_RowRebuild(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  for (auto _ : state) program->Window().UpdateTeachingOrderList();
+  CatchUp();
+}
+BENCHMARK(BM_RowRebuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RowRebuildUntilDrawn(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  for (auto _ : state) {
+    program->Window().UpdateTeachingOrderList();
+    RunUntilDrawn(view);
+  }
+}
+BENCHMARK(BM_RowRebuildUntilDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The coverage chart drawn into an image of its size: what a redraw after a move costs it.
 void BM_CoverageChartDraw(benchmark::State& state) {
   Boravin* program = LoadedProgram();
@@ -215,13 +236,14 @@ void BM_CoverageChartDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_CoverageChartDraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The chart's figures taken anew after a reorder, the running words already counted.
-void BM_CoverageChartUpdate(benchmark::State& state) {
+// The insight taken anew after a reorder, the running words already counted: one coverage pass,
+// shown by the chart and the lesson warnings.
+void BM_InsightUpdate(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
-  for (auto _ : state) program->Window().Coverage().Update();
+  for (auto _ : state) program->Window().Insight().Update();
 }
-BENCHMARK(BM_CoverageChartUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsightUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 size_t LastLesson(Boravin& program) { return program.Window().Analysis().teachingOrder->size() - 1; }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "teaching/core/sight_word_lessons.h"
 #include "teaching/core/teaching_order.h"
 #include "insight/ui/coverage_chart.h"
+#include "insight/ui/lesson_warning_marks.h"
 
 namespace boravin {
 namespace {
@@ -169,6 +171,56 @@ class TeachingOrderPageTest : public testing::ProgramWindowTest {
     return result;
   }
   bool Sensitive(const char* id) { return gtk_widget_get_sensitive(Get<GtkWidget>(id)); }
+
+  // For each row, whether the letter column draws its warning icon.
+  std::vector<bool> WarnedRows() {
+    std::vector<bool> warned;
+    GtkTreeViewColumn* column = Get<GtkTreeViewColumn>("teachingOrderLetterColumn");
+    GtkTreeModel* model = GTK_TREE_MODEL(Store());
+    GtkTreeIter it;
+    for (bool more = gtk_tree_model_get_iter_first(model, &it); more; more = gtk_tree_model_iter_next(model, &it)) {
+      gtk_tree_view_column_cell_set_cell_data(column, model, &it, FALSE, FALSE);
+      gboolean visible = FALSE;
+      g_object_get(Get<GObject>("teachingOrderWarningCellRenderer"), "visible", &visible, nullptr);
+      warned.push_back(visible);
+    }
+    return warned;
+  }
+  // The count the second status bar shows, empty while it is hidden; a screen reader reads the same.
+  std::string WarningCount() {
+    GtkWidget* bar = Get<GtkWidget>("lessonWarningsStatusbar");
+    if (!gtk_widget_get_visible(bar)) return "";
+    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_statusbar_get_message_area(GTK_STATUSBAR(bar))));
+    const std::string shown = gtk_label_get_text(GTK_LABEL(children->data));
+    g_list_free(children);
+    EXPECT_EQ(atk_object_get_name(gtk_widget_get_accessible(bar)), shown);
+    return shown;
+  }
+  // The suggestion buttons the sight-word dialog lists now, each with its accessible name.
+  std::vector<std::pair<std::string, GtkButton*>> Suggestions() {
+    std::vector<std::pair<std::string, GtkButton*>> buttons;
+    GtkWidget* box = Get<GtkWidget>("sightWordsSuggestionsFlowBox");
+    if (!gtk_widget_get_visible(box)) return buttons;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(box));
+    for (GList* child = children; child != nullptr; child = child->next) {
+      GtkWidget* button = gtk_bin_get_child(GTK_BIN(child->data));
+      buttons.emplace_back(atk_object_get_name(gtk_widget_get_accessible(button)), GTK_BUTTON(button));
+    }
+    g_list_free(children);
+    return buttons;
+  }
+  std::vector<std::string> SuggestionNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, button] : Suggestions()) names.push_back(name);
+    return names;
+  }
+  // Clicks the suggestion of this word.
+  void ClickSuggestion(const std::string& word) {
+    for (const auto& [name, button] : Suggestions()) {
+      if (name.rfind(word + " ", 0) == 0) return gtk_button_clicked(button);
+    }
+    ADD_FAILURE() << "no suggestion of " << word;
+  }
 
   // A drag of row `source` dropped before row `dest`, carried out as the view carries it out: the
   // row's data travels as the tree-model row target, the store inserts it at the drop place and
@@ -413,6 +465,135 @@ TEST_F(TeachingOrderPageTest, TheCoverageChartFollowsTheOrderAndAClickSelectsALe
   gdk_event_free(press);
   Flush();
   EXPECT_EQ(Selected("teachingOrderTreeView"), 3);
+}
+
+// The worked example warns about every lesson: a reads nothing, m has one example word, i and t two.
+TEST_F(TeachingOrderPageTest, LessonWarningsMarkTheirRowsAndFollowEveryChangeOfTheRows) {
+  LessonWarningMarks& marks = program.Window().Insight().WarningMarks();
+  EXPECT_EQ(WarningCount(), "");
+  OpenCalculatedExample();
+  EXPECT_EQ(WarnedRows(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(marks.TooltipText(0),
+            "No example words.\nNothing new to read: no word of the texts becomes readable at this lesson.");
+  EXPECT_EQ(marks.TooltipText(1), "Only one or two example words.");
+  EXPECT_EQ(WarningCount(), "Lessons with warnings: 4");
+
+  // m below i: i has nothing left, m takes mama, mi and ami.
+  DragRow(1, 3);
+  ASSERT_EQ(Letters(), (std::vector<std::string>{"a", "i", "m", "t"}));
+  EXPECT_EQ(WarnedRows(), (std::vector<bool>{true, true, false, true}));
+  EXPECT_EQ(marks.TooltipText(2), "");
+  EXPECT_EQ(WarningCount(), "Lessons with warnings: 3");
+  PressAlt(GDK_KEY_Up);
+  EXPECT_EQ(WarnedRows(), (std::vector<bool>{true, true, true, true}));
+
+  // A sight-word lesson of mama before m gets no mark; m then reads nothing new.
+  Select(1);
+  AnswerSightWords("mama");
+  Click("addSightWordsButton");
+  EXPECT_EQ(WarnedRows(), (std::vector<bool>{true, false, true, true, true}));
+  EXPECT_EQ(marks.TooltipText(2),
+            "Only one or two example words.\nNothing new to read: no word of the texts becomes readable at this "
+            "lesson.");
+  EXPECT_EQ(WarningCount(), "Lessons with warnings: 4");
+
+  // The warnings count the full example-word lists, so a filter that hides every word keeps them.
+  GtkEntry* entry = Get<GtkEntry>("teachingOrderTextFilter");
+  gtk_entry_set_text(entry, "x");
+  g_signal_emit_by_name(entry, "search-changed");
+  Flush();
+  EXPECT_EQ(Rows()[2].examples, "\u200B");
+  EXPECT_EQ(WarnedRows(), (std::vector<bool>{true, false, true, true, true}));
+
+  // The tooltip tells a row's warnings over its letter cell, or at the cursor for the keyboard.
+  const auto cellCentre = [this](int row, const char* columnId) {
+    GdkRectangle cell;
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_view_get_cell_area(View(), path, Get<GtkTreeViewColumn>(columnId), &cell);
+    gtk_tree_path_free(path);
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(View(), cell.x + cell.width / 2, cell.y + cell.height / 2, &x,
+                                                      &y);
+    return std::pair{x, y};
+  };
+  for (const auto& [row, columnId, expected] :
+       {std::tuple{2, "teachingOrderLetterColumn", std::optional<size_t>(2)},
+        std::tuple{1, "teachingOrderLetterColumn", std::optional<size_t>()},
+        std::tuple{2, "teachingOrderExamplesColumn", std::optional<size_t>()}}) {
+    const auto [x, y] = cellCentre(row, columnId);
+    EXPECT_EQ(marks.WarnedRowAt(x, y, false), expected) << row << " " << columnId;
+  }
+  for (const auto& [row, expected] : {std::pair{3, std::optional<size_t>(3)}, std::pair{1, std::optional<size_t>()}}) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_view_set_cursor(View(), path, nullptr, FALSE);
+    gtk_tree_path_free(path);
+    EXPECT_EQ(marks.WarnedRowAt(0, 0, true), expected) << row;
+  }
+}
+
+// Lessons b to m, taught from the most frequent letter (b, 12 times) to the rarest (m, once): the
+// text holds 78 running words.
+std::string LettersTwelveToOnce() {
+  std::string text;
+  int times = 12;
+  for (const char letter : std::string("bcdefghijklm")) {
+    for (int i = 0; i < times; ++i) text += std::string(1, letter) + " ";
+    --times;
+  }
+  return text;
+}
+
+TEST_F(TeachingOrderPageTest, SuggestListsTheTenBestWordsOfThePlaceAndAClickAddsOne) {
+  OpenCalculatedExample(LettersTwelveToOnce());
+  ASSERT_EQ(Letters().front(), "b");
+  Select(0);
+  std::vector<std::string> before, listed;
+  std::string typed;
+  bool tabbedToFirst = false;
+  bool textFocused = false;
+  AnswerDialog("Sight Words", [&](Gtk::Dialog& dialog) {
+    before = SuggestionNames();
+    Click("sightWordsSuggestButton");
+    listed = SuggestionNames();
+    // From the keyboard, Tab goes from the Suggest button to the first word's button, once laid out.
+    const gint64 limit = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
+    while (!Suggestions().empty() && gtk_widget_get_allocated_width(GTK_WIDGET(Suggestions().front().second)) <= 1 &&
+           g_get_monotonic_time() < limit) {
+      gtk_main_iteration_do(FALSE);
+      g_usleep(1000);
+    }
+    gtk_widget_grab_focus(Get<GtkWidget>("sightWordsSuggestButton"));
+    g_signal_emit_by_name(dialog.gobj(), "move-focus", GTK_DIR_TAB_FORWARD);
+    tabbedToFirst = !Suggestions().empty() && gtk_widget_has_focus(GTK_WIDGET(Suggestions().front().second));
+    ClickSuggestion("e");
+    TypeInto("sightWordsDialogTextView", "e D");
+    ClickSuggestion("d");  // typed already, as the dialog reads it
+    ClickSuggestion("c");
+    typed = TextViewText("sightWordsDialogTextView");
+    textFocused = gtk_widget_has_focus(Get<GtkWidget>("sightWordsDialogTextView"));
+    dialog.response(kOk);
+  });
+  Click("addSightWordsButton");
+  EXPECT_TRUE(before.empty());
+  // Not b, readable at the selected lesson; of the rest the ten most frequent, with their share.
+  EXPECT_EQ(listed, (std::vector<std::string>{"c +14.1%", "d +12.8%", "e +11.5%", "f +10.3%", "g +9.0%", "h +7.7%",
+                                              "i +6.4%", "j +5.1%", "k +3.8%", "l +2.6%"}));
+  EXPECT_TRUE(tabbedToFirst);
+  EXPECT_EQ(typed, "e D c");
+  EXPECT_TRUE(textFocused);  // so that Enter confirms the dialog
+  EXPECT_EQ(Rows()[0], (Row{kSightRow, "", "e  d  c", 1}));
+
+  // Editing that lesson suggests for its own place: b comes after it now, c, d and e are taught.
+  AnswerDialog("Sight Words", [&](Gtk::Dialog& dialog) {
+    before = SuggestionNames();
+    Click("sightWordsSuggestButton");
+    listed = SuggestionNames();
+    dialog.response(Gtk::RESPONSE_CANCEL);
+  });
+  DoubleClick(0);
+  EXPECT_TRUE(before.empty());
+  EXPECT_EQ(listed, (std::vector<std::string>{"b +15.4%", "f +10.3%", "g +9.0%", "h +7.7%", "i +6.4%", "j +5.1%",
+                                              "k +3.8%", "l +2.6%", "m +1.3%"}));
 }
 
 TEST_F(TeachingOrderPageTest, AltArrowsMoveNothingOutsideTheTeachingOrderPage) {

@@ -211,12 +211,13 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   // made, before the first fill.
 
   teachingOrderList_ = std::make_unique<TeachingOrderList>(builder);
-  teachingOrderPage_ =
-      std::make_unique<TeachingOrderPage>(builder, *teachingOrderList_,
-                                          TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_,
-                                                                     *theDefineVowelsDialog_, *theConcordanceDialog_});
-  coverageChart_ = std::make_unique<CoverageChart>(builder, *teachingOrderList_,
-                                                   [this]() -> const WordAnalysis& { return *analysis_; });
+  teachingOrderPage_ = std::make_unique<TeachingOrderPage>(
+      builder, *teachingOrderList_,
+      TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_, *theDefineVowelsDialog_,
+                                 *theConcordanceDialog_},
+      [this](size_t lessonIndex) { return insight_->SuggestedSightWords(lessonIndex); });
+  insight_ = std::make_unique<TeachingOrderInsight>(builder, *teachingOrderList_,
+                                                    [this]() -> const WordAnalysis& { return *analysis_; });
   pageSwitch_ = std::make_unique<NotebookPageSwitch>(
       builder, *teachingOrderList_, [this]() -> WordAnalysis& { return *analysis_; },
       [this] {

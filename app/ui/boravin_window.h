@@ -34,7 +34,7 @@
 #include "base/core/user_messages.h"
 #include "lexicon_import/ui/lexicon_choice_dialogs.h"
 #include "teaching/ui/concordance_dialog.h"
-#include "insight/ui/coverage_chart.h"
+#include "insight/ui/teaching_order_insight.h"
 #include "insight/ui/text_check_bar.h"
 #include "insight/ui/text_findings_dialog.h"
 #include "teaching/ui/define_vowels_dialog.h"
@@ -123,7 +123,8 @@ class BoravinWindow {
   // The Teaching Order page: its rows, its commands, and the page switch that calculates them.
   TeachingOrderList& TeachingOrder() { return *teachingOrderList_; }
   TeachingOrderPage& TeachingOrderCommands() { return *teachingOrderPage_; }
-  CoverageChart& Coverage() { return *coverageChart_; }
+  TeachingOrderInsight& Insight() { return *insight_; }
+  CoverageChart& Coverage() { return insight_->Chart(); }
   NotebookPageSwitch& PageSwitch() { return *pageSwitch_; }
   // Rebuilds the rows of the Teaching Order list from the analysis.
   void UpdateTeachingOrderList() { teachingOrderList_->UpdateTeachingOrderList(*analysis_); }
@@ -212,7 +213,7 @@ class BoravinWindow {
   LexiconChoiceDialogs lexiconChoiceDialogs_;
   std::unique_ptr<TeachingOrderList> teachingOrderList_;
   std::unique_ptr<TeachingOrderPage> teachingOrderPage_;
-  std::unique_ptr<CoverageChart> coverageChart_;
+  std::unique_ptr<TeachingOrderInsight> insight_;
   std::unique_ptr<NotebookPageSwitch> pageSwitch_;
   std::unique_ptr<LessonTextsPage> lessonTextsPage_;
   sigc::connection lessonSelection_;

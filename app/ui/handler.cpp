@@ -224,6 +224,7 @@ void Handler::on_interfaceMenuItem_activate(Gtk::MenuItem& /*item*/, const std::
   Window().UpdateAffixList();
   Window().ShowSummaryStatusBar();
   Window().TextCheck().Retranslate();
+  Window().Insight().ShowFigures();
   SaveOption(kLangKey, code);
 }
 

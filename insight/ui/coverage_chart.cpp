@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/core/break_class.h"
 #include "base/core/translation.h"
 #include "insight/core/insight_reports.h"
 #include "teaching/core/teaching_order_rows.h"
@@ -43,26 +42,18 @@ std::string PercentText(double percent) {
 }  // namespace
 
 CoverageChart::CoverageChart(GtkBuilder& builder, TeachingOrderList& list,
-                             std::function<const WordAnalysis&()> analysis)
-    : area_(builder.Widget<Gtk::DrawingArea>(ui::kCoverageChart)), list_(list), analysis_(std::move(analysis)) {
+                             std::function<const WordAnalysis&()> analysis, const InsightFigures& figures)
+    : area_(builder.Widget<Gtk::DrawingArea>(ui::kCoverageChart)),
+      list_(list),
+      analysis_(std::move(analysis)),
+      figures_(figures) {
   area_.set_has_tooltip(true);
   area_.signal_draw().connect(sigc::mem_fun(*this, &CoverageChart::OnDraw));
   area_.signal_query_tooltip().connect(sigc::mem_fun(*this, &CoverageChart::OnQueryTooltip));
   area_.signal_button_press_event().connect(sigc::mem_fun(*this, &CoverageChart::OnButtonPress));
-  rowsChanged_ = list_.signal_rows_changed().connect(sigc::mem_fun(*this, &CoverageChart::Update));
   selectionChanged_ = list_.View().get_selection()->signal_changed().connect([this] { area_.queue_draw(); });
   area_.get_accessible()->set_name(Tr("Reading coverage per lesson"));
   Update();
-}
-
-CoverageChart::TextsKey CoverageChart::KeyOf(const WordAnalysis& state) {
-  TextsKey key;
-  key.breaks = state.wordBreakChars;
-  for (const std::vector<std::string>& lines : state.fileLines) {
-    key.lineCounts.push_back(lines.size());
-    for (const std::string& line : lines) key.bytes += line.size();
-  }
-  return key;
 }
 
 void CoverageChart::Update() {
@@ -70,20 +61,15 @@ void CoverageChart::Update() {
   percentages_.clear();
   readableDistinct_.clear();
   lessonNames_.clear();
-  if (state.teachingOrder) {
-    TextsKey key = KeyOf(state);
-    if (!words_ || countedFrom_ != key) {
-      words_ = std::make_unique<RunningWords>(state.fileLines, BreakClass(state.wordBreakChars));
-      countedFrom_ = std::move(key);
-    }
-    const ReadingCoverage coverage(state, *words_);
-    const double total = static_cast<double>(words_->Total());
-    for (size_t lesson = 0; lesson < coverage.Lessons().size(); ++lesson) {
-      const LessonCoverage& figures = coverage.Lessons()[lesson];
-      percentages_.push_back(total == 0 ? 0.0 : 100.0 * static_cast<double>(figures.readableRunning) / total);
-      readableDistinct_.push_back(figures.readableDistinct);
-      lessonNames_.push_back(RowDisplayText((*state.teachingOrder)[lesson]));
-    }
+  const std::vector<LessonCoverage>& lessons = figures_.Lessons();
+  // Figures of an order the analysis no longer holds draw nothing.
+  const size_t shown = state.teachingOrder && lessons.size() == state.teachingOrder->size() ? lessons.size() : 0;
+  const double total = static_cast<double>(figures_.TotalRunningWords());
+  for (size_t lesson = 0; lesson < shown; ++lesson) {
+    const LessonCoverage& figures = lessons[lesson];
+    percentages_.push_back(total == 0 ? 0.0 : 100.0 * static_cast<double>(figures.readableRunning) / total);
+    readableDistinct_.push_back(figures.readableDistinct);
+    lessonNames_.push_back(RowDisplayText((*state.teachingOrder)[lesson]));
   }
   area_.get_accessible()->set_description(Summary());
   area_.queue_draw();

@@ -6,14 +6,12 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/core/word_analysis.h"
-#include "insight/core/reading_coverage.h"
-#include "insight/core/running_words.h"
+#include "insight/core/insight_figures.h"
 #include "teaching/ui/teaching_order_list.h"
 #include "toolkit/ui/gtk_builder.h"
 
@@ -21,17 +19,14 @@ namespace boravin {
 
 class CoverageChart {
  public:
-  CoverageChart(GtkBuilder& builder, TeachingOrderList& list, std::function<const WordAnalysis&()> analysis);
+  CoverageChart(GtkBuilder& builder, TeachingOrderList& list, std::function<const WordAnalysis&()> analysis,
+                const InsightFigures& figures);
   // The list outlives the chart: its signals must not reach a chart that is gone.
-  ~CoverageChart() {
-    rowsChanged_.disconnect();
-    selectionChanged_.disconnect();
-  }
+  ~CoverageChart() { selectionChanged_.disconnect(); }
   CoverageChart(const CoverageChart&) = delete;
   CoverageChart& operator=(const CoverageChart&) = delete;
 
-  // Takes the figures from the analysis: the running words only when the texts changed, the
-  // coverage of every lesson each time (cheap once the words are counted).
+  // Takes the points from the figures, once they are refreshed.
   void Update();
 
   // The percentage of running words readable after each lesson, first lesson first.
@@ -45,15 +40,6 @@ class CoverageChart {
   std::string Summary() const;
 
  private:
-  // What the running words were counted from: when it differs, the texts changed.
-  struct TextsKey {
-    std::vector<size_t> lineCounts;
-    size_t bytes = 0;
-    std::vector<std::string> breaks;
-    bool operator==(const TextsKey&) const = default;
-  };
-  static TextsKey KeyOf(const WordAnalysis& state);
-
   bool OnDraw(const Cairo::RefPtr<Cairo::Context>& cr);
   void DrawHint(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height);
   bool OnQueryTooltip(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tooltip);
@@ -64,12 +50,10 @@ class CoverageChart {
   Gtk::DrawingArea& area_;
   TeachingOrderList& list_;
   std::function<const WordAnalysis&()> analysis_;
-  std::optional<TextsKey> countedFrom_;
-  std::unique_ptr<RunningWords> words_;
+  const InsightFigures& figures_;
   std::vector<double> percentages_;
   std::vector<uint64_t> readableDistinct_;
   std::vector<std::string> lessonNames_;
-  sigc::connection rowsChanged_;
   sigc::connection selectionChanged_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/core/unicode_text.h"
 #include "analysis/core/word_analysis.h"
 #include "base/core/translation.h"
 #include "teaching/core/typed_list.h"
@@ -30,6 +31,17 @@ std::optional<std::vector<std::string>> ParseSightWordList(std::string_view type
   std::vector<std::string> words = SplitTypedList(typed);
   if (HasRepeatedEntry(words)) return std::nullopt;
   return words;
+}
+
+std::string WithSightWordAdded(std::string_view typed, std::string_view word) {
+  const std::vector<std::string> added = SplitTypedList(word);
+  const std::vector<std::string> words = SplitTypedList(typed);
+  std::string text(typed);
+  if (added.size() != 1 || std::find(words.begin(), words.end(), added.front()) != words.end()) return text;
+  // A text that is empty or ends in white space takes the word as it is.
+  const std::string_view typedWords = StripWhiteSpace(typed);
+  if (!typedWords.empty() && typedWords.data() + typedWords.size() == typed.data() + typed.size()) text += ' ';
+  return text + std::string(word);
 }
 
 std::string SightWordListRefusedText() {

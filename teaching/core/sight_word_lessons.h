@@ -15,6 +15,10 @@ class WordAnalysis;
 // word is typed twice.
 std::optional<std::vector<std::string>> ParseSightWordList(std::string_view typed);
 
+// The typed text with `word` added at its end, after a space unless the text is empty or ends in
+// white space; the text as it was when its words, read as the dialog reads them, hold the word.
+std::string WithSightWordAdded(std::string_view typed, std::string_view word);
+
 // The message shown when a list is refused (translated); the dialog then runs again.
 std::string SightWordListRefusedText();
 

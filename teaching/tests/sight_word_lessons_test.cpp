@@ -108,5 +108,26 @@ TEST(SightWordLessonsTest, EditReplacesWordsOrRemovesOnEmptyList) {
   EXPECT_EQ(EditSightWordLesson(state, 0, {"x"}), SightWordEdit::kNotASightWordLesson);
 }
 
+// A suggested word goes at the end of the typed text, as the dialog separates its words, and only
+// when the text, read as the dialog reads it, does not hold it yet.
+TEST(SightWordLessonsTest, ASuggestedWordIsAddedOnceWithTheDialogsSeparator) {
+  const struct {
+    std::string typed, word, expected;
+  } cases[] = {
+      {"", "ba", "ba"},
+      {"bi", "ba", "bi ba"},
+      {"bi  ", "ba", "bi  ba"},
+      {"bi\n", "ba", "bi\nba"},
+      {"   ", "ba", "   ba"},
+      {"Bi BA", "ba", "Bi BA"},            // the dialog lower-cases what is typed
+      {"b\u00e1", "ba\u0301", "b\u00e1"},  // and puts it in NFD
+      {"bab", "ba", "bab ba"},             // a longer word is another word
+      {"bi ba bi", "ba", "bi ba bi"},      // a refused list keeps its text too
+  };
+  for (const auto& [typed, word, expected] : cases) {
+    EXPECT_EQ(WithSightWordAdded(typed, word), expected) << typed << " + " << word;
+  }
+}
+
 }  // namespace
 }  // namespace boravin

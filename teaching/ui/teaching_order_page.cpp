@@ -24,9 +24,11 @@ constexpr const char* kFilterOffImage = "BoravinCancelFilterOFF.png";
 
 }  // namespace
 
-TeachingOrderPage::TeachingOrderPage(GtkBuilder& builder, TeachingOrderList& list, Dialogs dialogs)
+TeachingOrderPage::TeachingOrderPage(GtkBuilder& builder, TeachingOrderList& list, Dialogs dialogs,
+                                     SuggestionsAt suggestionsAt)
     : list_(list),
       dialogs_(dialogs),
+      suggestionsAt_(std::move(suggestionsAt)),
       filterButton_(builder.Widget<Gtk::Button>(ui::kFilterButton)),
       filterCancelButton_(builder.Widget<Gtk::Button>(ui::kFilterCancelButton)),
       filterCancelImage_(builder.Widget<Gtk::Image>(ui::kFilterCancelImage)),
@@ -35,7 +37,8 @@ TeachingOrderPage::TeachingOrderPage(GtkBuilder& builder, TeachingOrderList& lis
 void TeachingOrderPage::AddSightWords(WordAnalysis& state, MessageSink& messages) {
   const std::optional<size_t> selected = list_.SelectedRow();
   if (list_.RowCount() == 0 || !selected) return;
-  std::optional<std::vector<std::string>> words = RunSightWordsDialog(dialogs_.sightWords, {}, messages);
+  std::optional<std::vector<std::string>> words =
+      RunSightWordsDialog(dialogs_.sightWords, {}, SuggestionsFor(*selected), messages);
   if (!words || words->empty()) return;
   const std::optional<int> number = AddSightWordLesson(state, *selected, std::move(*words));
   if (!number) return;
@@ -82,8 +85,8 @@ void TeachingOrderPage::EditSightWordLesson(WordAnalysis& state, size_t row, Mes
   const int* number = std::get_if<int>(&(*state.teachingOrder)[row]);
   if (number == nullptr || !state.sightWords || *number < 1 || static_cast<size_t>(*number) > state.sightWords->size())
     return;
-  std::optional<std::vector<std::string>> words =
-      RunSightWordsDialog(dialogs_.sightWords, (*state.sightWords)[static_cast<size_t>(*number) - 1], messages);
+  std::optional<std::vector<std::string>> words = RunSightWordsDialog(
+      dialogs_.sightWords, (*state.sightWords)[static_cast<size_t>(*number) - 1], SuggestionsFor(row), messages);
   if (!words) return;
   if (words->empty()) {
     RemoveSightWordLessonAt(state, row);
@@ -92,6 +95,11 @@ void TeachingOrderPage::EditSightWordLesson(WordAnalysis& state, size_t row, Mes
   if (boravin::EditSightWordLesson(state, row, std::move(*words)) == SightWordEdit::kEdited) {
     list_.SetExamples(row, SightWordLessonRow(state, *number).examples);
   }
+}
+
+WordSuggestions TeachingOrderPage::SuggestionsFor(size_t lessonIndex) const {
+  if (!suggestionsAt_) return {};
+  return [this, lessonIndex] { return suggestionsAt_(lessonIndex); };
 }
 
 void TeachingOrderPage::ShowPhrases(WordAnalysis& state, size_t row, bool rightToLeft, MessageSink& messages) {

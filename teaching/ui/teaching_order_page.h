@@ -7,6 +7,7 @@
 #include <gtkmm/searchentry.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "analysis/core/word_analysis.h"
@@ -28,7 +29,10 @@ class TeachingOrderPage {
     DefineVowelsDialog& defineVowels;
     ConcordanceDialog& concordance;
   };
-  TeachingOrderPage(GtkBuilder& builder, TeachingOrderList& list, Dialogs dialogs);
+  // The words the sight-word dialog suggests for a lesson made before, or standing at, the entry
+  // at this index of the teaching order.
+  using SuggestionsAt = std::function<std::vector<SuggestedWord>(size_t lessonIndex)>;
+  TeachingOrderPage(GtkBuilder& builder, TeachingOrderList& list, Dialogs dialogs, SuggestionsAt suggestionsAt);
 
   // Inserts a sight-word lesson before the selected lesson.
   void AddSightWords(WordAnalysis& state, MessageSink& messages);
@@ -60,9 +64,11 @@ class TeachingOrderPage {
   void ShowPhrases(WordAnalysis& state, size_t row, bool rightToLeft, MessageSink& messages);
   void RemoveSightWordLessonAt(WordAnalysis& state, size_t row);
   void FiltersChanged(WordAnalysis& state);
+  WordSuggestions SuggestionsFor(size_t lessonIndex) const;
 
   TeachingOrderList& list_;
   Dialogs dialogs_;
+  SuggestionsAt suggestionsAt_;
   Gtk::Button& filterButton_;
   Gtk::Button& filterCancelButton_;
   Gtk::Image& filterCancelImage_;

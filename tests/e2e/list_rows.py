@@ -22,8 +22,16 @@ def showing_lists(application):
         node.getState().contains(pyatspi.STATE_SHOWING))
 
 
+def cell_text(cell):
+    """The text of a cell; a cell that shows more than one thing (a letter with its warning icon)
+    holds a text cell among its children."""
+    if cell.name or cell.childCount == 0:
+        return cell.name
+    return "".join(child.name for child in cell if child is not None and child.name)
+
+
 def rows_of(table, count, columns):
-    return ["\t".join(table.getAccessibleAt(row, column).name for column in range(columns))
+    return ["\t".join(cell_text(table.getAccessibleAt(row, column)) for column in range(columns))
             for row in range(min(count, table.nRows))]
 
 

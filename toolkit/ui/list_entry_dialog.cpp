@@ -18,9 +18,7 @@ ListEntryDialog::ListEntryDialog(GtkBuilder& builder, const UiObject& dialog, co
 }
 
 bool ListEntryDialog::Run() {
-  auto buffer = textView_.get_buffer();
-  buffer->place_cursor(buffer->end());
-  textView_.grab_focus();
+  FocusTextEnd();
   dialog_->show_all();
   return dialog_->run() == kOkResponse;
 }
@@ -31,7 +29,15 @@ void ListEntryDialog::SetEntries(const std::vector<std::string>& entries) {
     if (!text.empty()) text += ' ';
     text += entry;
   }
-  textView_.get_buffer()->set_text(text);
+  SetText(text);
+}
+
+void ListEntryDialog::SetText(const std::string& text) { textView_.get_buffer()->set_text(text); }
+
+void ListEntryDialog::FocusTextEnd() {
+  auto buffer = textView_.get_buffer();
+  buffer->place_cursor(buffer->end());
+  textView_.grab_focus();
 }
 
 std::string ListEntryDialog::GetText() const { return textView_.get_buffer()->get_text().raw(); }

@@ -34,6 +34,9 @@ class ListEntryDialog {
   void SetEntries(const std::vector<std::string>& entries);
   // The whole text as typed.
   std::string GetText() const;
+  void SetText(const std::string& text);
+  // The text field takes the focus, with the cursor at the end of the text.
+  void FocusTextEnd();
 
  private:
   std::unique_ptr<Gtk::Dialog> dialog_;

@@ -23,6 +23,9 @@ inline constexpr UiObject kTeachingOrderTreeView{"teachingOrderTreeView", "GtkTr
 inline constexpr UiObject kCoverageChart{"coverageChart", "GtkDrawingArea"};
 inline constexpr UiObject kTeachingOrderLetterColumn{"teachingOrderLetterColumn", "GtkTreeViewColumn"};
 inline constexpr UiObject kTeachingOrderLetterCellRenderer{"teachingOrderLetterCellRenderer", "GtkCellRendererText"};
+inline constexpr UiObject kTeachingOrderWarningCellRenderer{"teachingOrderWarningCellRenderer",
+                                                            "GtkCellRendererPixbuf"};
+inline constexpr UiObject kLessonWarningsStatusbar{"lessonWarningsStatusbar", "GtkStatusbar"};
 inline constexpr UiObject kTeachingOrderExamplesColumn{"teachingOrderExamplesColumn", "GtkTreeViewColumn"};
 inline constexpr UiObject kTeachingOrderExamplesCellRenderer{"teachingOrderExamplesCellRenderer",
                                                              "GtkCellRendererText"};
@@ -95,6 +98,9 @@ inline constexpr UiObject kMoveLessonUpMenuItem{"moveLessonUpMenuItem", "GtkMenu
 inline constexpr UiObject kMoveLessonDownMenuItem{"moveLessonDownMenuItem", "GtkMenuItem"};
 inline constexpr UiObject kSightWordsDialog{"sightWordsDialog", "GtkDialog"};
 inline constexpr UiObject kSightWordsDialogTextView{"sightWordsDialogTextView", "GtkTextView"};
+inline constexpr UiObject kSightWordsSuggestButton{"sightWordsSuggestButton", "GtkButton"};
+inline constexpr UiObject kSightWordsSuggestionsLabel{"sightWordsSuggestionsLabel", "GtkLabel"};
+inline constexpr UiObject kSightWordsSuggestionsFlowBox{"sightWordsSuggestionsFlowBox", "GtkFlowBox"};
 inline constexpr UiObject kFilterDialog{"filterDialog", "GtkDialog"};
 inline constexpr UiObject kFilterPOSStack{"filterPOSStack", "GtkStack"};
 inline constexpr UiObject kPosTreeView{"posTreeView", "GtkTreeView"};
@@ -158,6 +164,8 @@ inline constexpr UiObject kLookedUp[] = {
     kCoverageChart,
     kTeachingOrderLetterColumn,
     kTeachingOrderLetterCellRenderer,
+    kTeachingOrderWarningCellRenderer,
+    kLessonWarningsStatusbar,
     kTeachingOrderExamplesColumn,
     kTeachingOrderExamplesCellRenderer,
     kRemoveSightWordsButton,
@@ -222,6 +230,9 @@ inline constexpr UiObject kLookedUp[] = {
     kMoveLessonDownMenuItem,
     kSightWordsDialog,
     kSightWordsDialogTextView,
+    kSightWordsSuggestButton,
+    kSightWordsSuggestionsLabel,
+    kSightWordsSuggestionsFlowBox,
     kFilterDialog,
     kFilterPOSStack,
     kPosTreeView,
