@@ -13,15 +13,12 @@ corpus=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 text="$corpus/text/udhr/udhr_wol.txt"
 [ -f "$text" ] || { echo "SKIP: no corpus text at $text"; exit 77; }
-
-if [ -z "${BORAVIN_E2E_SESSION:-}" ]; then
-  BORAVIN_E2E_SESSION=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-fi
+screenshot=boravin-warns-and-suggests.png
+. "$here/e2e_steps.sh"
+in_own_session 1280x1024 "$0" "$@"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-screenshot=boravin-warns-and-suggests.png
-. "$here/e2e_steps.sh"
 
 # As the command line finds them: the lessons with warnings, and the suggestions for lesson 1.
 first_lesson=$("$cli" --teaching-order - "$text" | sed '1s/^\xef\xbb\xbf//' | cut -f1,2 | head -1)
@@ -31,21 +28,9 @@ mapfile -t suggestions < <("$cli" --suggest-sight-words 1 10 "$text" | awk -F'\t
 [ "${#suggestions[@]}" -eq 10 ] || fail "boravin-cli gave ${#suggestions[@]} suggestions"
 first_word=${suggestions[0]%% *}
 
-unset NO_AT_BRIDGE
-HOME=$home "$program_dir/Boravin" &
-pid=$!
-window=$(visible_window '^Boravin$') || fail "no main window"
-"$here/status_bar_text.py" Boravin "Texts: 0  Unique words: 0" 20 || fail "no status bar"
-
-focus "$window"
-xdotool key --clearmodifiers alt+a
-chooser=$(visible_window '^Choose text') || fail "no file chooser"
-focus "$chooser"
-xdotool key --clearmodifiers ctrl+l
-sleep 0.5
-xdotool type --delay 10 "$text"
-sleep 0.5
-xdotool key --clearmodifiers Return
+start_boravin
+expect_fresh_window
+add_text_through_chooser "$text"
 "$here/status_bar_text.py" Boravin "Texts: 1  Unique words: " 30 --prefix || fail "the text was not loaded"
 
 focus "$window"
@@ -66,10 +51,6 @@ xdotool key --clearmodifiers Return
 "$here/list_rows.py" Boravin Letter 10 "$(printf '\u2686\u2686\t')" "$first_lesson" ||
   fail "no sight-word lesson before the first lesson"
 
-focus "$window"
-xdotool key --clearmodifiers ctrl+q
-question=$(visible_window '^Confirm quit$') || fail "no quit question"
-focus "$question"
-xdotool key --clearmodifiers Return
-expect_exit_status 0 "Quit was confirmed"
+quit_confirming
+expect_no_toolkit_warning
 echo "ok"

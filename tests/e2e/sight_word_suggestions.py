@@ -15,8 +15,7 @@ import sys
 
 import pyatspi
 
-from lesson_text_editor import wait
-from status_bar_text import find_application
+from accessibility_tree import find_application, wait_for
 
 SUGGESTION = re.compile(r"^(\S+) \+\d+\.\d%$")
 
@@ -57,7 +56,7 @@ def main():
             names = [button.name for _, button in suggestion_buttons(found)] if found is not None else None
             return names == expected, names
 
-        done, last = wait(timeout, listed)
+        done, last = wait_for(timeout, listed)
         print("\n".join(last) if done else "the dialog never listed %r; last read: %r" % (expected, last))
         return 0 if done else 1
 
@@ -77,7 +76,7 @@ def main():
         text = typed_text(found)
         return text.split()[-1:] == [word], text
 
-    done, last = wait(timeout, added)
+    done, last = wait_for(timeout, added)
     print(last if done else "the text never ended in %r; last read: %r" % (word, last))
     return 0 if done else 1
 
