@@ -129,6 +129,16 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kLessonTextsLetterColumn)),
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
+      // The dialog objects are made, and their parts of the UI definition built, when first used.
+      theAffixesDialog_(MakeOnFirstUse<AffixesDialog>(builder_)),
+      theWordBreaksDialog_(MakeOnFirstUse<WordBreaksDialog>(builder_, renderer_)),
+      theDigraphsDialog_(MakeOnFirstUse<DigraphsDialog>(builder_)),
+      theWordEditDialog_(MakeOnFirstUse<WordEditDialog>(builder_, renderer_)),
+      theSightWordsDialog_(MakeOnFirstUse<SightWordsDialog>(builder_)),
+      theFilterDialog_(MakeOnFirstUse<FilterDialog>(builder_)),
+      theDefineVowelsDialog_(MakeOnFirstUse<DefineVowelsDialog>(builder_, renderer_)),
+      theConcordanceDialog_(MakeOnFirstUse<ConcordanceDialog>(builder_, renderer_)),
+      theConfigureSFMDialog_(MakeOnFirstUse<ConfigureSFMDialog>(builder_)),
       lexiconChoiceDialogs_(*window_),
       wordListModels_(wordListTreeView_,
                       [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }),
@@ -171,17 +181,6 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
             ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), selected);
       });
 
-  // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
-  theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
-  theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
-  theDigraphsDialog_ = std::make_unique<DigraphsDialog>(builder);
-  theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
-  theSightWordsDialog_ = std::make_unique<SightWordsDialog>(builder);
-  theFilterDialog_ = std::make_unique<FilterDialog>(builder);
-  theDefineVowelsDialog_ = std::make_unique<DefineVowelsDialog>(builder, renderer);
-  theConcordanceDialog_ = std::make_unique<ConcordanceDialog>(builder, renderer);
-  theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
-
   DesktopFont();
   SetInterfaceFont(kInterfaceFont);
 
@@ -207,8 +206,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   teachingOrderList_ = std::make_unique<TeachingOrderList>(builder);
   teachingOrderPage_ =
       std::make_unique<TeachingOrderPage>(builder, *teachingOrderList_,
-                                          TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_,
-                                                                     *theDefineVowelsDialog_, *theConcordanceDialog_});
+                                          TeachingOrderPage::Dialogs{theSightWordsDialog_, theFilterDialog_,
+                                                                     theDefineVowelsDialog_, theConcordanceDialog_});
   coverageChart_ = std::make_unique<CoverageChart>(builder, *teachingOrderList_,
                                                    [this]() -> const WordAnalysis& { return *analysis_; });
   pageSwitch_ = std::make_unique<NotebookPageSwitch>(
