@@ -35,7 +35,7 @@ TEST_F(GuiInfrastructureTest, LookupRefusesWrongClassesMissingIdsAndUnlistedObje
 TEST_F(GuiInfrastructureTest, AFailingHandlerIsLoggedAndEndsOnlyItself) {
   // Before the main window exists, the quit handler cannot run: its error must not escape into GTK.
   ::testing::internal::CaptureStderr();
-  gtk_menu_item_activate(GTK_MENU_ITEM(gtk_builder_get_object(program.Builder().gobj(), "quitMenuItem")));
+  gtk_menu_item_activate(Get<GtkMenuItem>("quitMenuItem"));
   const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(logged, "ERROR:Boravin:signal handler failed: a window handler ran before the main window existed\n");
   program.BuildMainWindow();
