@@ -2,6 +2,7 @@
 #include "toolkit/core/ui_parts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace boravin {
 
@@ -82,14 +83,20 @@ UiParts::UiParts(const UiElement& root) : root_(root) {
   for (const UiElement& child : root.children) {
     if (child.Attribute("id") == nullptr) continue;
     const size_t part = parts_.size();
-    parts_.push_back(Part{&child, {}});
+    parts_.push_back(Part{&child, std::nullopt});
     // A top-level element that is not an object (a menu model) is still found by its id.
     partOfObject_.emplace(*child.Attribute("id"), part);
     IndexObjects(child, part, partOfObject_);
   }
-  for (size_t part = 0; part < parts_.size(); ++part) {
-    CollectNeeds(*parts_[part].element, part, partOfObject_, parts_[part].needs);
+}
+
+const std::vector<size_t>& UiParts::Needs(size_t part) const {
+  if (!parts_[part].needs) {
+    std::vector<size_t> needs;
+    CollectNeeds(*parts_[part].element, part, partOfObject_, needs);
+    parts_[part].needs = std::move(needs);
   }
+  return *parts_[part].needs;
 }
 
 std::optional<size_t> UiParts::PartOf(std::string_view id) const {
@@ -105,7 +112,7 @@ std::vector<size_t> UiParts::WithUnbuiltNeeds(size_t part, const std::vector<boo
   while (!pending.empty()) {
     const size_t next = pending.back();
     pending.pop_back();
-    for (const size_t need : parts_[next].needs) {
+    for (const size_t need : Needs(next)) {
       if (taken[need] || built[need]) continue;
       taken[need] = true;
       pending.push_back(need);

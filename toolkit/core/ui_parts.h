@@ -35,8 +35,10 @@ class UiParts {
  private:
   struct Part {
     const UiElement* element;
-    std::vector<size_t> needs;  // the other parts whose objects it names
+    // The other parts whose objects it names, found when first asked for: a start builds few parts.
+    mutable std::optional<std::vector<size_t>> needs;
   };
+  const std::vector<size_t>& Needs(size_t part) const;
 
   const UiElement& root_;
   std::vector<Part> parts_;

@@ -1,4 +1,4 @@
-// Quitting the main loop at the first frame painted after the window's map.
+// Ending the process at the first frame painted after the window's map.
 #include "toolkit/ui/exit_after_first_paint.h"
 
 #include <gtk/gtk.h>
@@ -6,20 +6,24 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace boravin {
 
 namespace {
 
-void QuitOnce(GdkFrameClock* clock, gpointer /*data*/) {
-  g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(&QuitOnce), nullptr);
-  gtk_main_quit();
+// What is timed is the way to the first frame, so the process ends there, once the display has
+// taken the frame, without taking its windows down.
+void ExitNow(GdkFrameClock* /*clock*/, gpointer /*data*/) {
+  gdk_display_sync(gdk_display_get_default());
+  _exit(0);
 }
 
 // The map event says the display shows the window; the frame painted after it is what a person sees.
 gboolean WatchNextPaint(GtkWidget* window, GdkEvent* /*event*/, gpointer /*data*/) {
   g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(&WatchNextPaint), nullptr);
   GdkFrameClock* clock = gtk_widget_get_frame_clock(window);
-  g_signal_connect(clock, "after-paint", G_CALLBACK(&QuitOnce), nullptr);
+  g_signal_connect(clock, "after-paint", G_CALLBACK(&ExitNow), nullptr);
   gtk_widget_queue_draw(window);
   return FALSE;
 }

@@ -7,12 +7,13 @@ namespace boravin {
 
 class ExitAfterFirstPaint {
  public:
-  // Set to "1", Boravin quits without a question once its main window has first been painted.
+  // Set to "1", Boravin ends with exit status 0, asking nothing and saving nothing, as soon as its
+  // main window has first been painted.
   static constexpr const char* kVariable = "BORAVIN_EXIT_AFTER_FIRST_PAINT";
   static bool Requested();
 
-  // Stops the main loop when the window, mapped by the display, has painted its first frame. Must
-  // come before the loop runs, while the window's map has not been answered yet.
+  // Ends the process when the window, mapped by the display, has painted its first frame. Must come
+  // before the main loop runs, while the window's map has not been answered yet.
   static void Arm(Gtk::Window& window);
 };
 

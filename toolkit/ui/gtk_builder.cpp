@@ -86,7 +86,12 @@ void GtkBuilder::recursive_xml_translate(const UiElement& element) {
       Logger::Warning("could not translate: " + text);
       continue;
     }
-    g_object_set(object, spec->name, text.c_str(), nullptr);
+    // Setting a text re-lays its widget out; one that already reads so (English, as built) is left.
+    gchar* current = nullptr;
+    g_object_get(object, spec->name, &current, nullptr);
+    const bool same = current != nullptr && text == current;
+    g_free(current);
+    if (!same) g_object_set(object, spec->name, text.c_str(), nullptr);
   }
 }
 
