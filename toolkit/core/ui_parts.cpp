@@ -55,6 +55,8 @@ void WriteTagOpening(const UiElement& element, std::string& out) {
   out += '<';
   out += element.tag;
   for (const auto& [key, value] : element.attributes) {
+    // Names from two namespaces can share a local name; the first is the one looked up.
+    if (element.Attribute(key) != &value) continue;
     out += ' ';
     out += key;
     out += "=\"";
