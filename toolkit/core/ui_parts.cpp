@@ -37,15 +37,30 @@ void CollectNeeds(const UiElement& element, size_t part, const std::unordered_ma
 void Escape(std::string_view text, bool inAttribute, std::string& out) {
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += inAttribute ? "&quot;" : "\""; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += inAttribute ? "&quot;" : "\"";
+        break;
       // An attribute's line breaks and tabs would otherwise be read back as spaces.
-      case '\n': out += inAttribute ? "&#10;" : "\n"; break;
-      case '\r': out += "&#13;"; break;
-      case '\t': out += inAttribute ? "&#9;" : "\t"; break;
-      default: out += c;
+      case '\n':
+        out += inAttribute ? "&#10;" : "\n";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
+      case '\t':
+        out += inAttribute ? "&#9;" : "\t";
+        break;
+      default:
+        out += c;
     }
   }
 }

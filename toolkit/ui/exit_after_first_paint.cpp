@@ -2,11 +2,10 @@
 #include "toolkit/ui/exit_after_first_paint.h"
 
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace boravin {
 
