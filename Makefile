@@ -43,6 +43,7 @@ package: deps
 # The word-list benchmark fills a real tree view, so every benchmark runs under a virtual display.
 bench: build
 	for b in $(BUILD)/bench/boravin-bench-*; do xvfb-run -a "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	xvfb-run -a -s "-screen 0 1280x1024x24" bench/window_startup.py --build $(BUILD)
 
 # Remakes the screenshots of the help pages from the built program (needs the shared corpus).
 help-images: build

@@ -28,6 +28,7 @@ class EveryWindowTest : public testing::ProgramWindowTest {
 
   // Every dialog of the UI definition.
   std::vector<GtkDialog*> Dialogs() {
+    program.Builder().BuildAll();
     std::vector<GtkDialog*> dialogs;
     GSList* objects = gtk_builder_get_objects(program.Builder().gobj());
     for (GSList* item = objects; item != nullptr; item = item->next) {
@@ -98,6 +99,8 @@ void WalkAccessibleTree(AtkObject* object, int depth = 0) {
 TEST_F(EveryWindowTest, EveryWidgetAPersonOperatesOrReadsHasAnAccessibleName) {
   for (const char* language : {"frenchInterfaceMenuItem", "englishInterfaceMenuItem"}) {
     gtk_menu_item_activate(Get<GtkMenuItem>(language));
+    // The dialogs are first built in French, then switched to English with the rest.
+    program.Builder().BuildAll();
     Flush();
     GSList* objects = gtk_builder_get_objects(program.Builder().gobj());
     int checked = 0;

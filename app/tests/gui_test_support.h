@@ -74,10 +74,10 @@ class ProgramWindowTest : public ToolkitWarningsFailTest {
   // The start-up steps with the current user's preferences read and applied.
   void StartProgramWithPreferences();
 
-  // An object of the UI definition by id, as its C type.
+  // An object of the UI definition by id, as its C type, its window built first when it is not yet.
   template <class T>
   T* Get(const char* id) {
-    return reinterpret_cast<T*>(gtk_builder_get_object(program.Builder().gobj(), id));
+    return reinterpret_cast<T*>(program.Builder().Find(id));
   }
   void Click(const char* buttonId) { gtk_button_clicked(Get<GtkButton>(buttonId)); }
   WordAnalysis& Analysis() { return program.Window().Analysis(); }

@@ -108,6 +108,26 @@ TEST_F(InterfaceLanguagesTest, FrenchAndBackChangeTheDefinitionsTextsAndTheTexts
   EXPECT_EQ(SavedLanguage(), "fr_FR");
 }
 
+// A dialog built after the switch gets its texts in the language then active, the same texts as a
+// dialog built before and switched with the rest.
+TEST_F(InterfaceLanguagesTest, ADialogFirstBuiltAfterASwitchShowsThatLanguage) {
+  ASSERT_EQ(gtk_builder_get_object(program.Builder().gobj(), "filterDialog"), nullptr);
+  Activate(1);
+  const MessageCatalogue& french = *program.Languages().translation_languages()[1].engine;
+  const UiElement* filterDialog = nullptr;
+  for (const UiElement& child : program.Builder().XmlRoot().children) {
+    if (const std::string* id = child.Attribute("id"); id != nullptr && *id == "filterDialog") filterDialog = &child;
+  }
+  ASSERT_NE(filterDialog, nullptr);
+  const std::vector<TranslatableProperty> properties = UiDefinition::TranslatableProperties(*filterDialog);
+  ASSERT_GT(properties.size(), 5u);
+  for (const TranslatableProperty& property : properties) {
+    EXPECT_EQ(StringProperty(property.objectId.c_str(), property.name.c_str()), french.Translate(property.sourceText))
+        << property.objectId << "." << property.name;
+  }
+  EXPECT_EQ(StringProperty("btnSelectAllPOS", "label"), "_Tout cocher");
+}
+
 // The file chooser's own texts come from GTK's catalogues: they follow the interface language.
 TEST_F(InterfaceLanguagesTest, GtkOwnTextsFollowTheInterfaceLanguage) {
   if (!std::filesystem::exists(std::filesystem::path(bindtextdomain("gtk30", nullptr)) / "fr/LC_MESSAGES/gtk30.mo")) {

@@ -95,8 +95,7 @@ TEST_F(StartupConfigurationTest, AFileThatCannotBeReadIsReportedAndNeverOverwrit
   EXPECT_TRUE(Active("affixesExcludedRadioButton"));
 
   // The session goes on with its preferences in memory; the damaged file stays as it was.
-  gtk_toggle_button_set_active(
-      GTK_TOGGLE_BUTTON(gtk_builder_get_object(program.Builder().gobj(), "affixesSeparateWordsRadioButton")), TRUE);
+  gtk_toggle_button_set_active(Get<GtkToggleButton>("affixesSeparateWordsRadioButton"), TRUE);
   EXPECT_EQ(program.Config().Option("excludeaffixes"), "0");
   EXPECT_TRUE(program.Window().Analysis().dataChanged);
   EXPECT_EQ(home.ReadConfig(), damaged);

@@ -385,6 +385,8 @@ TEST_F(WordDiscoveryOptionsTest, EveryAccessKeyOfThePageAndOfEachDialogReachesOn
   EXPECT_GE(languages.size(), 7u);
   for (GtkMenuItem* item : languages) {
     gtk_menu_item_activate(item);
+    // The dialogs are first built in the first listed language, then switched with the rest.
+    program.Builder().BuildAll();
     Flush();
     const std::string language = gtk_menu_item_get_label(item);
     const std::multimap<guint, std::string> keys = testing::ShownAccessKeys(GTK_WIDGET(Get<GtkWindow>("mainWindow")));

@@ -14,6 +14,7 @@
 #include "app/core/language_list.h"
 #include "app/core/startup_options.h"
 #include "base/core/translation.h"
+#include "toolkit/ui/exit_after_first_paint.h"
 #include "toolkit/ui/logger.h"
 #include "base/core/program_constants.h"
 #include "toolkit/ui/program_folder.h"
@@ -45,6 +46,7 @@ int Boravin::Run(int argc, char** argv) {
   splash_.Terminate();
   OpenCommandLineProject();
   StartRecovery();
+  if (ExitAfterFirstPaint::Requested()) ExitAfterFirstPaint::Arm(window_->Window());
   gtk_main();
   // A normal quit: the user has chosen what becomes of the work.
   recovery_->Discard();

@@ -129,6 +129,22 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       lessonTextsLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kLessonTextsLetterColumn)),
       lessonTextsLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kLessonTextsLetterCellRenderer)),
       lessonTextsFilterTextEntry_(builder.Widget<Gtk::Entry>(ui::kLessonTextsFilterTextEntry)),
+      // The dialog objects are made, and their parts of the UI definition built, when first used.
+      theAffixesDialog_(MakeOnFirstUse<AffixesDialog>(builder_)),
+      theWordBreaksDialog_(MakeOnFirstUse<WordBreaksDialog>(builder_, renderer_)),
+      theDigraphsDialog_(MakeOnFirstUse<DigraphsDialog>(builder_)),
+      theWordEditDialog_(MakeOnFirstUse<WordEditDialog>(builder_, renderer_)),
+      theSightWordsDialog_(MakeOnFirstUse<SightWordsDialog>(builder_)),
+      theFilterDialog_(MakeOnFirstUse<FilterDialog>(builder_)),
+      theDefineVowelsDialog_(MakeOnFirstUse<DefineVowelsDialog>(builder_, renderer_)),
+      theConcordanceDialog_(MakeOnFirstUse<ConcordanceDialog>(builder_, renderer_)),
+      // The findings window of the text check shows a word's lines as the word edit finds them.
+      theTextFindingsDialog_([this] {
+        return std::make_unique<TextFindingsDialog>(builder_, renderer_, [this](const std::string& word) {
+          theConcordanceDialog_->RunForWord(word, analysis_->GetConcordance(word), isRTL_);
+        });
+      }),
+      theConfigureSFMDialog_(MakeOnFirstUse<ConfigureSFMDialog>(builder_)),
       lexiconChoiceDialogs_(*window_),
       wordListModels_(wordListTreeView_,
                       [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }),
@@ -171,21 +187,7 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
             ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), selected);
       });
 
-  // The nine dialog objects are made here, in their fixed order, as each dialog class is built.
-  theAffixesDialog_ = std::make_unique<AffixesDialog>(builder);
-  theWordBreaksDialog_ = std::make_unique<WordBreaksDialog>(builder, renderer);
-  theDigraphsDialog_ = std::make_unique<DigraphsDialog>(builder);
-  theWordEditDialog_ = std::make_unique<WordEditDialog>(builder, renderer);
-  theSightWordsDialog_ = std::make_unique<SightWordsDialog>(builder);
-  theFilterDialog_ = std::make_unique<FilterDialog>(builder);
-  theDefineVowelsDialog_ = std::make_unique<DefineVowelsDialog>(builder, renderer);
-  theConcordanceDialog_ = std::make_unique<ConcordanceDialog>(builder, renderer);
-  theConfigureSFMDialog_ = std::make_unique<ConfigureSFMDialog>(builder);
-  // The findings window of the text check shows a word's lines as the word edit finds them.
-  theTextFindingsDialog_ = std::make_unique<TextFindingsDialog>(builder, renderer, [this](const std::string& word) {
-    theConcordanceDialog_->RunForWord(word, analysis_->GetConcordance(word), isRTL_);
-  });
-  textCheckBar_ = std::make_unique<TextCheckBar>(builder, *theTextFindingsDialog_,
+  textCheckBar_ = std::make_unique<TextCheckBar>(builder, theTextFindingsDialog_,
                                                  [this]() -> const WordAnalysis& { return *analysis_; });
 
   DesktopFont();
@@ -213,8 +215,8 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   teachingOrderList_ = std::make_unique<TeachingOrderList>(builder);
   teachingOrderPage_ = std::make_unique<TeachingOrderPage>(
       builder, *teachingOrderList_,
-      TeachingOrderPage::Dialogs{*theSightWordsDialog_, *theFilterDialog_, *theDefineVowelsDialog_,
-                                 *theConcordanceDialog_},
+      TeachingOrderPage::Dialogs{theSightWordsDialog_, theFilterDialog_, theDefineVowelsDialog_,
+                                 theConcordanceDialog_},
       [this](size_t lessonIndex) { return insight_->SuggestedSightWords(lessonIndex); });
   insight_ = std::make_unique<TeachingOrderInsight>(builder, *teachingOrderList_,
                                                     [this]() -> const WordAnalysis& { return *analysis_; });

@@ -45,6 +45,7 @@
 #include "teaching/ui/teaching_order_list.h"
 #include "teaching/ui/teaching_order_page.h"
 #include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/on_first_use.h"
 #include "toolkit/ui/vernacular_renderer.h"
 #include "lessons/ui/lesson_texts_page.h"
 #include "lessons/ui/primer_print_commands.h"
@@ -193,15 +194,15 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TreeViewColumn> lessonTextsLetterColumn_;
   Glib::RefPtr<Gtk::CellRendererText> lessonTextsLetterCellRenderer_;
   Gtk::Entry& lessonTextsFilterTextEntry_;
-  std::unique_ptr<AffixesDialog> theAffixesDialog_;
-  std::unique_ptr<WordBreaksDialog> theWordBreaksDialog_;
-  std::unique_ptr<DigraphsDialog> theDigraphsDialog_;
-  std::unique_ptr<WordEditDialog> theWordEditDialog_;
-  std::unique_ptr<SightWordsDialog> theSightWordsDialog_;
-  std::unique_ptr<FilterDialog> theFilterDialog_;
-  std::unique_ptr<DefineVowelsDialog> theDefineVowelsDialog_;
-  std::unique_ptr<ConcordanceDialog> theConcordanceDialog_;
-  std::unique_ptr<TextFindingsDialog> theTextFindingsDialog_;
+  OnFirstUse<AffixesDialog> theAffixesDialog_;
+  OnFirstUse<WordBreaksDialog> theWordBreaksDialog_;
+  OnFirstUse<DigraphsDialog> theDigraphsDialog_;
+  OnFirstUse<WordEditDialog> theWordEditDialog_;
+  OnFirstUse<SightWordsDialog> theSightWordsDialog_;
+  OnFirstUse<FilterDialog> theFilterDialog_;
+  OnFirstUse<DefineVowelsDialog> theDefineVowelsDialog_;
+  OnFirstUse<ConcordanceDialog> theConcordanceDialog_;
+  OnFirstUse<TextFindingsDialog> theTextFindingsDialog_;
   std::unique_ptr<TextCheckBar> textCheckBar_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
@@ -209,7 +210,7 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TextTag> newWordTag_;
   // The filter entry's text as the filter compares it, kept so each row is not re-read.
   std::string filterKey_;
-  std::unique_ptr<ConfigureSFMDialog> theConfigureSFMDialog_;
+  OnFirstUse<ConfigureSFMDialog> theConfigureSFMDialog_;
   LexiconChoiceDialogs lexiconChoiceDialogs_;
   std::unique_ptr<TeachingOrderList> teachingOrderList_;
   std::unique_ptr<TeachingOrderPage> teachingOrderPage_;

@@ -158,13 +158,16 @@ const std::vector<Handler::Binding>& Handler::Table() {
 }
 
 void Handler::BindSignals(GtkBuilder& builder) {
-  BindingContext context{this, {}};
-  gtk_builder_connect_signals_full(builder.gobj(), &ConnectOne, &context);
-  if (!context.unknown.empty()) {
-    std::string names;
-    for (const std::string& name : context.unknown) names += " " + name;
-    throw std::logic_error("the UI definition names handlers that do not exist:" + names);
-  }
+  // The toolkit connects only the signals of objects built since its last connection.
+  builder.ConnectSignalsAsBuilt([this, &builder] {
+    BindingContext context{this, {}};
+    gtk_builder_connect_signals_full(builder.gobj(), &ConnectOne, &context);
+    if (!context.unknown.empty()) {
+      std::string names;
+      for (const std::string& name : context.unknown) names += " " + name;
+      throw std::logic_error("the UI definition names handlers that do not exist:" + names);
+    }
+  });
 }
 
 BoravinWindow& Handler::Window() {

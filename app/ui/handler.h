@@ -36,7 +36,8 @@ class Handler {
 
   Handler(SimpleMessage& message, SimpleYNQuestion& question) : message_(message), question_(question) {}
 
-  // Binds every signal of the UI definition to this object; throws naming any unknown handler.
+  // Binds every signal of the UI definition to this object, each object's as it is built; throws
+  // naming any unknown handler.
   void BindSignals(GtkBuilder& builder);
   // The main window exists from start-up step 11 on; no signal of it can come before.
   void AttachWindow(BoravinWindow& window) { window_ = &window; }

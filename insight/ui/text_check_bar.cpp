@@ -7,7 +7,7 @@
 
 namespace boravin {
 
-TextCheckBar::TextCheckBar(GtkBuilder& builder, TextFindingsDialog& findingsDialog,
+TextCheckBar::TextCheckBar(GtkBuilder& builder, OnFirstUse<TextFindingsDialog>& findingsDialog,
                            std::function<const WordAnalysis&()> analysis)
     : bar_(builder.Widget<Gtk::InfoBar>(ui::kTextCheckInfoBar)),
       label_(builder.Widget<Gtk::Label>(ui::kTextCheckInfoLabel)),
@@ -27,18 +27,18 @@ void TextCheckBar::Check() {
   findings_ = CheckTexts(analysis_());
   if (findings_.empty()) {
     bar_.hide();
-    findingsDialog_.Hide();
+    HideFindings();
     return;
   }
   TellFindings();
   bar_.show();
   // A findings window left open follows the new check.
-  if (findingsDialog_.Dialog().get_visible()) findingsDialog_.Fill(findings_);
+  if (FindingsShown()) findingsDialog_->Fill(findings_);
 }
 
 void TextCheckBar::Retranslate() {
   if (bar_.get_visible()) TellFindings();
-  if (findingsDialog_.Dialog().get_visible()) findingsDialog_.Fill(findings_);
+  if (FindingsShown()) findingsDialog_->Fill(findings_);
 }
 
 void TextCheckBar::TellFindings() {
@@ -50,12 +50,18 @@ void TextCheckBar::Clear() {
   checkAfterPaint_.Cancel();
   findings_.clear();
   bar_.hide();
-  findingsDialog_.Hide();
+  HideFindings();
+}
+
+bool TextCheckBar::FindingsShown() { return findingsDialog_.Made() && findingsDialog_->Dialog().get_visible(); }
+
+void TextCheckBar::HideFindings() {
+  if (findingsDialog_.Made()) findingsDialog_->Hide();
 }
 
 void TextCheckBar::OnResponse(int response) {
   if (response == kShowResponse) {
-    findingsDialog_.Show(findings_);
+    findingsDialog_->Show(findings_);
   } else if (response == GTK_RESPONSE_CLOSE) {
     bar_.hide();
   }

@@ -12,6 +12,7 @@
 #include "analysis/core/word_analysis.h"
 #include "insight/core/text_check.h"
 #include "insight/ui/text_findings_dialog.h"
+#include "toolkit/ui/on_first_use.h"
 #include "toolkit/ui/after_next_paint.h"
 #include "toolkit/ui/gtk_builder.h"
 
@@ -21,7 +22,8 @@ class TextCheckBar {
  public:
   static constexpr int kShowResponse = 1;
 
-  TextCheckBar(GtkBuilder& builder, TextFindingsDialog& findingsDialog, std::function<const WordAnalysis&()> analysis);
+  TextCheckBar(GtkBuilder& builder, OnFirstUse<TextFindingsDialog>& findingsDialog,
+               std::function<const WordAnalysis&()> analysis);
 
   // Checks the loaded texts once the window has drawn what the load changed: on a whole Bible the
   // check takes about as long as the load. The bar then shows what it found, or hides.
@@ -43,11 +45,14 @@ class TextCheckBar {
   // The close button is the toolkit's own, with an icon only: it gets a name a screen reader reads,
   // in the language of the moment.
   void NameCloseButton();
+  bool FindingsShown();
+  void HideFindings();
 
   Gtk::InfoBar& bar_;
   Gtk::Label& label_;
   Gtk::Button& showButton_;
-  TextFindingsDialog& findingsDialog_;
+  // Built when the user first asks to see the findings.
+  OnFirstUse<TextFindingsDialog>& findingsDialog_;
   std::function<const WordAnalysis&()> analysis_;
   std::vector<TextFinding> findings_;
   AfterNextPaint checkAfterPaint_;

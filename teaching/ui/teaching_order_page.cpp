@@ -38,7 +38,7 @@ void TeachingOrderPage::AddSightWords(WordAnalysis& state, MessageSink& messages
   const std::optional<size_t> selected = list_.SelectedRow();
   if (list_.RowCount() == 0 || !selected) return;
   std::optional<std::vector<std::string>> words =
-      RunSightWordsDialog(dialogs_.sightWords, {}, SuggestionsFor(*selected), messages);
+      RunSightWordsDialog(*dialogs_.sightWords, {}, SuggestionsFor(*selected), messages);
   if (!words || words->empty()) return;
   const std::optional<int> number = AddSightWordLesson(state, *selected, std::move(*words));
   if (!number) return;
@@ -86,7 +86,7 @@ void TeachingOrderPage::EditSightWordLesson(WordAnalysis& state, size_t row, Mes
   if (number == nullptr || !state.sightWords || *number < 1 || static_cast<size_t>(*number) > state.sightWords->size())
     return;
   std::optional<std::vector<std::string>> words = RunSightWordsDialog(
-      dialogs_.sightWords, (*state.sightWords)[static_cast<size_t>(*number) - 1], SuggestionsFor(row), messages);
+      *dialogs_.sightWords, (*state.sightWords)[static_cast<size_t>(*number) - 1], SuggestionsFor(row), messages);
   if (!words) return;
   if (words->empty()) {
     RemoveSightWordLessonAt(state, row);
@@ -108,18 +108,18 @@ void TeachingOrderPage::ShowPhrases(WordAnalysis& state, size_t row, bool rightT
     messages.ShowMessage(Tr("Information"), kIconInformation, Tr("No phrases of two or more words available."));
     return;
   }
-  dialogs_.concordance.Run(list_.DisplayText(row), std::move(phrases), rightToLeft);
+  dialogs_.concordance->Run(list_.DisplayText(row), std::move(phrases), rightToLeft);
 }
 
 void TeachingOrderPage::DefineVowels(WordAnalysis& state) {
   const std::optional<VowelDialogOffer> offer = OfferVowelDialog(state);
   if (!offer) return;
-  if (!dialogs_.defineVowels.Run(offer->graphemes, offer->vowels)) return;
-  if (StoreConfirmedVowels(state, dialogs_.defineVowels.GetVowelGraphemes())) list_.UpdateTeachingOrderList(state);
+  if (!dialogs_.defineVowels->Run(offer->graphemes, offer->vowels)) return;
+  if (StoreConfirmedVowels(state, dialogs_.defineVowels->GetVowelGraphemes())) list_.UpdateTeachingOrderList(state);
 }
 
 void TeachingOrderPage::RunFilterDialog(WordAnalysis& state) {
-  FilterDialog& dialog = dialogs_.filter;
+  FilterDialog& dialog = *dialogs_.filter;
   if (!dialog.Run(state.pos_tags, state.active_pos_filters, state.position_filters,
                   {state.syllable_vowels_together, state.syllable_consonants_together})) {
     return;

@@ -18,16 +18,17 @@
 #include "teaching/ui/sight_words_dialog.h"
 #include "teaching/ui/teaching_order_list.h"
 #include "toolkit/ui/gtk_builder.h"
+#include "toolkit/ui/on_first_use.h"
 
 namespace boravin {
 
 class TeachingOrderPage {
  public:
   struct Dialogs {
-    SightWordsDialog& sightWords;
-    FilterDialog& filter;
-    DefineVowelsDialog& defineVowels;
-    ConcordanceDialog& concordance;
+    OnFirstUse<SightWordsDialog>& sightWords;
+    OnFirstUse<FilterDialog>& filter;
+    OnFirstUse<DefineVowelsDialog>& defineVowels;
+    OnFirstUse<ConcordanceDialog>& concordance;
   };
   // The words the sight-word dialog suggests for a lesson made before, or standing at, the entry
   // at this index of the teaching order.

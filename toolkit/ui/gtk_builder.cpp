@@ -15,12 +15,49 @@ Glib::RefPtr<GtkBuilder> GtkBuilder::Load(const std::string& fileName, const std
 }
 
 GtkBuilder::GtkBuilder(const std::string& fileName, const std::string& domain)
-    : definition_(UiDefinition::ReadFile(fileName)) {
+    : definition_(UiDefinition::ReadFile(fileName)), parts_(definition_.root()), built_(parts_.size(), false) {
   set_translation_domain(domain);
-  add_from_file(fileName);
+}
+
+GObject* GtkBuilder::Find(const std::string& id) {
+  if (GObject* found = gtk_builder_get_object(gobj(), id.c_str())) return found;
+  const std::optional<size_t> part = parts_.PartOf(id);
+  if (!part || built_[*part]) return nullptr;
+  Build(*part);
+  return gtk_builder_get_object(gobj(), id.c_str());
+}
+
+void GtkBuilder::BuildAll() {
+  for (size_t part = 0; part < parts_.size(); ++part) {
+    if (!built_[part]) Build(part);
+  }
+}
+
+void GtkBuilder::ConnectSignalsAsBuilt(std::function<void()> connectPending) {
+  connectPending_ = std::move(connectPending);
+  connectPending_();
+}
+
+void GtkBuilder::Build(size_t part) {
+  const std::vector<size_t> parts = parts_.WithUnbuiltNeeds(part, built_);
+  const std::string xml = parts_.Definition(parts);
+  GError* error = nullptr;
+  if (gtk_builder_add_from_string(gobj(), xml.data(), xml.size(), &error) == 0) {
+    const std::string reason = error != nullptr ? error->message : "unknown error";
+    g_clear_error(&error);
+    throw UiDefinitionError("the UI definition's object '" + *parts_.Element(part).Attribute("id") +
+                            "' cannot be built: " + reason);
+  }
+  for (const size_t built : parts) built_[built] = true;
   // Whatever the toolkit translated through the system's locale gives way to the program's language.
-  recursive_xml_translate(XmlRoot());
+  for (const size_t built : parts) recursive_xml_translate(parts_.Element(built));
   NameLabelledWidgets();
+  if (connectPending_) connectPending_();
+}
+
+bool GtkBuilder::NotBuiltYet(const std::string& id) const {
+  const std::optional<size_t> part = parts_.PartOf(id);
+  return part && !built_[*part];
 }
 
 void GtkBuilder::NameLabelledWidgets() {
@@ -38,6 +75,7 @@ void GtkBuilder::NameLabelledWidgets() {
 
 void GtkBuilder::recursive_xml_translate(const UiElement& element) {
   for (const TranslatableProperty& property : UiDefinition::TranslatableProperties(element)) {
+    if (NotBuiltYet(property.objectId)) continue;
     const std::string text = Tr(property.sourceText);
     GObject* object = gtk_builder_get_object(gobj(), property.objectId.c_str());
     GParamSpec* spec =
@@ -48,7 +86,12 @@ void GtkBuilder::recursive_xml_translate(const UiElement& element) {
       Logger::Warning("could not translate: " + text);
       continue;
     }
-    g_object_set(object, spec->name, text.c_str(), nullptr);
+    // Setting a text re-lays its widget out; one that already reads so (English, as built) is left.
+    gchar* current = nullptr;
+    g_object_get(object, spec->name, &current, nullptr);
+    const bool same = current != nullptr && text == current;
+    g_free(current);
+    if (!same) g_object_set(object, spec->name, text.c_str(), nullptr);
   }
 }
 
@@ -57,7 +100,7 @@ GObject* GtkBuilder::Checked(const UiObject& object) {
     return std::strcmp(known.id, object.id) == 0 && std::strcmp(known.className, object.className) == 0;
   });
   if (!listed) throw UiLookupError(Describe(object) + " is looked up but missing from the list of UI objects");
-  GObject* found = gtk_builder_get_object(gobj(), object.id);
+  GObject* found = Find(object.id);
   if (found == nullptr) throw UiLookupError(Describe(object) + " is missing from the UI definition");
   const GType expected = g_type_from_name(object.className);
   if (expected == 0 || !g_type_is_a(G_OBJECT_TYPE(found), expected)) {

@@ -6,11 +6,12 @@
 namespace boravin {
 
 SimpleMessage::SimpleMessage(GtkBuilder& builder)
-    : dialog_(builder, ui::kSimpleMessageDialog, ui::kSimpleMessageImage, ui::kSimpleMessageLabel) {}
+    : dialog_(MakeOnFirstUse<IconTextDialog>(builder, ui::kSimpleMessageDialog, ui::kSimpleMessageImage,
+                                             ui::kSimpleMessageLabel)) {}
 
 // The response is not used: every button only closes the message.
 void SimpleMessage::Run(const std::string& title, const std::string& iconName, const std::string& text) {
-  dialog_.Run(title, iconName, text);
+  dialog_->Run(title, iconName, text);
 }
 
 }  // namespace boravin

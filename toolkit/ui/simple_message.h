@@ -6,6 +6,7 @@
 #include "base/core/user_messages.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "toolkit/ui/icon_text_dialog.h"
+#include "toolkit/ui/on_first_use.h"
 
 namespace boravin {
 
@@ -18,10 +19,11 @@ class SimpleMessage : public MessageSink {
   void ShowMessage(const std::string& title, const std::string& iconName, const std::string& text) override {
     Run(title, iconName, text);
   }
-  Gtk::Dialog& Dialog() { return dialog_.Dialog(); }
+  Gtk::Dialog& Dialog() { return dialog_->Dialog(); }
 
  private:
-  IconTextDialog dialog_;
+  // Built on the first message: most runs show none.
+  OnFirstUse<IconTextDialog> dialog_;
 };
 
 }  // namespace boravin

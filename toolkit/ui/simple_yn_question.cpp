@@ -6,10 +6,11 @@
 namespace boravin {
 
 SimpleYNQuestion::SimpleYNQuestion(GtkBuilder& builder)
-    : dialog_(builder, ui::kSimpleYNQuestionDialog, ui::kSimpleYNQuestionImage, ui::kSimpleYNQuestionLabel) {}
+    : dialog_(MakeOnFirstUse<IconTextDialog>(builder, ui::kSimpleYNQuestionDialog, ui::kSimpleYNQuestionImage,
+                                             ui::kSimpleYNQuestionLabel)) {}
 
 bool SimpleYNQuestion::Run(const std::string& title, const std::string& iconName, const std::string& text) {
-  return dialog_.Run(title, iconName, text) == kYesResponse;
+  return dialog_->Run(title, iconName, text) == kYesResponse;
 }
 
 }  // namespace boravin

@@ -5,6 +5,7 @@
 
 #include "toolkit/ui/gtk_builder.h"
 #include "toolkit/ui/icon_text_dialog.h"
+#include "toolkit/ui/on_first_use.h"
 
 namespace boravin {
 
@@ -17,10 +18,11 @@ class SimpleYNQuestion {
 
   // True exactly when the user answered Yes; title and text are already translated.
   bool Run(const std::string& title, const std::string& iconName, const std::string& text);
-  Gtk::Dialog& Dialog() { return dialog_.Dialog(); }
+  Gtk::Dialog& Dialog() { return dialog_->Dialog(); }
 
  private:
-  IconTextDialog dialog_;
+  // Built on the first message: most runs show none.
+  OnFirstUse<IconTextDialog> dialog_;
 };
 
 }  // namespace boravin
