@@ -113,12 +113,12 @@ class CalculationTables {
 
   // Returns the graphemes of the word; word and record stay in place (in the state's word table)
   // until Finish.
-  std::vector<std::string> AddWord(const std::string& word, const WordRecord& record) {
+  GraphemeList AddWord(const std::string& word, const WordRecord& record) {
     const int wordNumber = static_cast<int>(wordGraphemes_.size());
     segmenter_.Segment(word, views_);
     for (std::string_view g : views_) wordGraphemes_.items.push_back(numbers_.Of(g));
     wordGraphemes_.EndList();
-    std::vector<std::string> graphemes(views_.begin(), views_.end());
+    GraphemeList graphemes(views_);
 
     const int64_t w = countWords_ ? record.count : 1;
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
@@ -144,10 +144,9 @@ class CalculationTables {
     state.analysisMorphemes =
         morphNumbers_.MapValues([&](const auto& entry) { return morphValues_[Index(entry.second)]; });
     state.morphemesAsGraphemes = morphNumbers_.MapValues([&](const auto& entry) {
-      std::vector<std::string> graphemes;
-      graphemes.reserve(morphGraphemes_.Of(Index(entry.second)).size());
-      for (int g : morphGraphemes_.Of(Index(entry.second))) graphemes.push_back(numbers_.Name(g));
-      return graphemes;
+      views_.clear();
+      for (int g : morphGraphemes_.Of(Index(entry.second))) views_.push_back(numbers_.Name(g));
+      return GraphemeList(views_);
     });
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
 
@@ -259,9 +258,9 @@ void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::ve
     if (const auto* grapheme = std::get_if<std::string>(&entry)) slots.try_emplace(*grapheme, slots.size());
   std::vector<std::vector<int>> wordsOf(slots.size());
   for (size_t w = 0; w < weights.size() && state.wordsAsGraphemes; ++w) {
-    const std::vector<std::string>* graphemes = state.wordsAsGraphemes->find(weights.at_index(w).first);
+    const GraphemeList* graphemes = state.wordsAsGraphemes->find(weights.at_index(w).first);
     if (!graphemes) continue;
-    for (const std::string& grapheme : *graphemes) {
+    for (std::string_view grapheme : *graphemes) {
       const size_t* slot = slots.find(grapheme);
       if (!slot) continue;
       std::vector<int>& words = wordsOf[*slot];
