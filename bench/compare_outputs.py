@@ -89,6 +89,9 @@ def main():
                 for number, cli in enumerate(clis):
                     out = os.path.join(work, f"out{number}")
                     outputs = [a.format(out=out, lesson=lesson) for o in OUTPUTS for a in o]
+                    # Each output alone too: a run keeps only what its outputs need.
+                    alone = [run(cli, [*texts, *answers, *setting, *(a.format(out=out, lesson=lesson) for a in o)], out)
+                             for o in OUTPUTS[:-1]] if not setting else []
                     first = run(cli, [*texts, *answers, *setting, *outputs], out)
                     # The project read back, with every output again.
                     reread = [a for a in outputs if not a.endswith("project.bvdata") and a != "--save"]
@@ -100,7 +103,7 @@ def main():
                         with open(project, "rb") as f:
                             first[3]["project.bvdata"] = f.read()
                         os.remove(project)
-                    results.append((first, second))
+                    results.append((first, second, alone))
                 runs += 1
                 if results[0][0][0] != 0:
                     print(f"failed in both: {name} {' '.join(setting)}: {results[0][0][2].decode(errors='replace')[:200]}")
