@@ -45,6 +45,7 @@ std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
   for (size_t w = 0; w < wordCount; ++w)
     for (int g : wordGraphemes_.Of(w)) graphemeWordPairs.emplace_back(g, static_cast<int>(w));
   const NumberLists wordsOfGrapheme = Grouped(graphemeCount_, graphemeWordPairs);
+  graphemeWordPairs = std::vector<std::pair<int, int>>();  // grouped now; the rounds need the room
   const NumberLists removalsOfWord = Grouped(wordCount, removals_);
 
   // Exact for any weights: 2^63 per morph times fewer than 2^64 morphs fits in 128 bits.

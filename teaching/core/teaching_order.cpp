@@ -162,6 +162,7 @@ class CalculationTables {
     for (const PendingRemoval& pending : pendingRemovals_) {
       if (const int* morph = morphNumbers_.find(pending.key)) elimination.AddRemoval(pending.word, *morph);
     }
+    ReleaseElimination();
 
     std::vector<LessonKey> lessons;
     for (GraphemeElimination::Round& round : elimination.Run()) {
@@ -175,6 +176,17 @@ class CalculationTables {
 
  private:
   static size_t Index(int number) { return static_cast<size_t>(number); }
+
+  // The elimination holds its own copy of the tables from here on: they go before it runs, when
+  // the calculation needs the most memory.
+  void ReleaseElimination() {
+    morphNumbers_ = decltype(morphNumbers_)();
+    morphValues_ = decltype(morphValues_)();
+    morphGraphemes_ = NumberLists();
+    wordGraphemes_ = NumberLists();
+    removals_ = decltype(removals_)();
+    pendingRemovals_ = decltype(pendingRemovals_)();
+  }
 
   struct PendingRemoval {
     int word;
