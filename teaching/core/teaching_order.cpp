@@ -155,14 +155,14 @@ class CalculationTables {
     for (NumberLists* lists : {&morphGraphemes_, &wordGraphemes_})
       for (int& g : lists->items) g = countedOf_[static_cast<size_t>(g)];
     GraphemeElimination elimination(countedNames_.size());
-    for (size_t m = 0; m < morphValues_.size(); ++m)
-      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, morphGraphemes_.Of(m));
-    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(wordGraphemes_.Of(w));
-    for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
+    std::vector<int64_t> weights = countWords_ ? std::move(morphValues_) : std::vector<int64_t>(morphValues_.size(), 1);
+    elimination.SetMorphs(std::move(weights), std::move(morphGraphemes_));
+    elimination.SetWords(std::move(wordGraphemes_));
     for (const PendingRemoval& pending : pendingRemovals_) {
-      if (const int* morph = morphNumbers_.find(pending.key)) elimination.AddRemoval(pending.word, *morph);
+      if (const int* morph = morphNumbers_.find(pending.key)) removals_.emplace_back(pending.word, *morph);
     }
-    ReleaseElimination();
+    elimination.SetRemovals(std::move(removals_));
+    ReleaseTables();
 
     std::vector<LessonKey> lessons;
     for (GraphemeElimination::Round& round : elimination.Run()) {
@@ -177,14 +177,11 @@ class CalculationTables {
  private:
   static size_t Index(int number) { return static_cast<size_t>(number); }
 
-  // The elimination holds its own copy of the tables from here on: they go before it runs, when
-  // the calculation needs the most memory.
-  void ReleaseElimination() {
+  // What the elimination does not take over goes before it runs, when the calculation needs the
+  // most memory.
+  void ReleaseTables() {
     morphNumbers_ = decltype(morphNumbers_)();
     morphValues_ = decltype(morphValues_)();
-    morphGraphemes_ = NumberLists();
-    wordGraphemes_ = NumberLists();
-    removals_ = decltype(removals_)();
     pendingRemovals_ = decltype(pendingRemovals_)();
   }
 
