@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -125,23 +126,24 @@ class OrderedMap {
     const size_t i = IndexOf(key);
     if (i == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-    Rebuild(slots_.size());
+    Rebuild(SlotCount());
     return true;
   }
 
   void clear() {
     entries_.clear();
-    slots_.clear();
+    slots_.reset();
   }
   void reserve(size_t n) {
     entries_.reserve(n);
-    if (n * 2 > slots_.size()) Rebuild(Capacity(n));
+    if (n * 2 > SlotCount()) Rebuild(Capacity(n));
   }
 
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
   // A map with the same keys in the same order, the value of each entry made by f(entry) in entry
-  // order. The index is copied, so no key is hashed or compared again.
+  // order. The index is shared until one of the maps changes, so no key is hashed again and the
+  // tables of one word list hold one index between them.
   template <typename F>
   auto MapValues(F&& f) const -> OrderedMap<Key, std::invoke_result_t<F&, const Entry&>, Hash> {
     OrderedMap<Key, std::invoke_result_t<F&, const Entry&>, Hash> mapped;
@@ -176,7 +178,7 @@ class OrderedMap {
   std::pair<Value*, bool> Emplace(K&& key, Value value) {
     const size_t h = Mix(Hash{}(key));
     if (const size_t i = Probe(key, h); i != kNone) return {&entries_[i].second, false};
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    if ((entries_.size() + 1) * 2 > SlotCount()) Grow();
     entries_.emplace_back(std::forward<K>(key), std::move(value));
     Place(entries_.size() - 1, h);
     return {&entries_.back().second, true};
@@ -184,16 +186,17 @@ class OrderedMap {
 
   template <typename K>
   size_t IndexOf(const K& key) const {
-    return slots_.empty() ? kNone : Probe(key, Mix(Hash{}(key)));
+    return SlotCount() == 0 ? kNone : Probe(key, Mix(Hash{}(key)));
   }
 
   template <typename K>
   size_t Probe(const K& key, size_t h) const {
-    if (slots_.empty()) return kNone;
-    const size_t mask = slots_.size() - 1;
+    if (SlotCount() == 0) return kNone;
+    const std::vector<uint64_t>& slots = *slots_;
+    const size_t mask = slots.size() - 1;
     const uint64_t tag = static_cast<uint64_t>(h) >> kIndexBits;
     for (size_t pos = h & mask;; pos = (pos + 1) & mask) {
-      const uint64_t slot = slots_[pos];
+      const uint64_t slot = slots[pos];
       if (slot == 0) return kNone;
       const size_t index = static_cast<size_t>(slot & 0xFFFFFFFFull) - 1;
       if ((slot >> kIndexBits) == tag && entries_[index].first == key) return index;
@@ -201,21 +204,29 @@ class OrderedMap {
   }
 
   void Place(size_t index, size_t h) {
-    const size_t mask = slots_.size() - 1;
+    std::vector<uint64_t>& slots = OwnSlots();
+    const size_t mask = slots.size() - 1;
     size_t pos = h & mask;
-    while (slots_[pos] != 0) pos = (pos + 1) & mask;
-    slots_[pos] = ((static_cast<uint64_t>(h) >> kIndexBits) << kIndexBits) | (index + 1);
+    while (slots[pos] != 0) pos = (pos + 1) & mask;
+    slots[pos] = ((static_cast<uint64_t>(h) >> kIndexBits) << kIndexBits) | (index + 1);
   }
 
   void Grow() { Rebuild(Capacity(entries_.size() + 1)); }
 
   void Rebuild(size_t capacity) {
-    slots_.assign(std::max<size_t>(capacity, 16), 0);
+    slots_ = std::make_shared<std::vector<uint64_t>>(std::max<size_t>(capacity, 16), 0);
     for (size_t i = 0; i < entries_.size(); ++i) Place(i, Mix(Hash{}(entries_[i].first)));
   }
 
+  size_t SlotCount() const { return slots_ ? slots_->size() : 0; }
+  // The index to change: a copy of its own first when another map shares it.
+  std::vector<uint64_t>& OwnSlots() {
+    if (slots_.use_count() > 1) slots_ = std::make_shared<std::vector<uint64_t>>(*slots_);
+    return *slots_;
+  }
+
   std::vector<Entry> entries_;
-  std::vector<uint64_t> slots_;
+  std::shared_ptr<std::vector<uint64_t>> slots_;  // shared by maps of the same keys (MapValues)
 };
 
 }  // namespace boravin
