@@ -49,14 +49,21 @@ NumberLists GraphemeElimination::Grouped(size_t keyCount, const std::vector<std:
   return grouped;
 }
 
+NumberLists GraphemeElimination::Inverted(size_t keyCount, const NumberLists& lists) {
+  NumberLists inverted;
+  inverted.starts.assign(keyCount + 1, 0);
+  for (int key : lists.items) ++inverted.starts[static_cast<size_t>(key) + 1];
+  for (size_t k = 0; k < keyCount; ++k) inverted.starts[k + 1] += inverted.starts[k];
+  inverted.items.resize(lists.items.size());
+  std::vector<size_t> next(inverted.starts.begin(), inverted.starts.end() - 1);
+  for (size_t i = 0; i < lists.size(); ++i)
+    for (int key : lists.Of(i)) inverted.items[next[static_cast<size_t>(key)]++] = static_cast<int>(i);
+  return inverted;
+}
+
 std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
   const size_t wordCount = wordGraphemes_.size();
-  std::vector<std::pair<int, int>> graphemeWordPairs;
-  graphemeWordPairs.reserve(wordGraphemes_.items.size());
-  for (size_t w = 0; w < wordCount; ++w)
-    for (int g : wordGraphemes_.Of(w)) graphemeWordPairs.emplace_back(g, static_cast<int>(w));
-  const NumberLists wordsOfGrapheme = Grouped(graphemeCount_, graphemeWordPairs);
-  graphemeWordPairs = std::vector<std::pair<int, int>>();  // grouped now; the rounds need the room
+  const NumberLists wordsOfGrapheme = Inverted(graphemeCount_, wordGraphemes_);
   const NumberLists removalsOfWord = Grouped(wordCount, removals_);
 
   // Exact for any weights: 2^63 per morph times fewer than 2^64 morphs fits in 128 bits.

@@ -36,6 +36,8 @@ class GraphemeElimination {
  private:
   // Keeps the first occurrence of each eliminated grapheme of every list, in place.
   void KeepDistinct(NumberLists& lists) const;
+  // For every key below keyCount, the numbers of the lists that hold it, in list order.
+  static NumberLists Inverted(size_t keyCount, const NumberLists& lists);
   // For every key below keyCount, the items paired with it, in pair order.
   static NumberLists Grouped(size_t keyCount, const std::vector<std::pair<int, int>>& keyItemPairs);
 
