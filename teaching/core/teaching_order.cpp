@@ -105,9 +105,11 @@ std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const Ordere
 // what the elimination needs.
 class CalculationTables {
  public:
-  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords, size_t wordCount)
-      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords) {
-    morphNumbers_.reserve(wordCount);
+  // The morph weights go straight into morphs, whose index numbers the morphs.
+  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords, size_t wordCount,
+                    OrderedMap<std::string, int64_t>& morphs)
+      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords), morphs_(morphs) {
+    morphs_.reserve(wordCount);
     wordGraphemes_.starts.reserve(wordCount + 1);
   }
 
@@ -129,7 +131,8 @@ class CalculationTables {
       }
       const int m = MorphNumber(morph, word);
       if (!affix) removals_.emplace_back(wordNumber, m);
-      if (!record.exclude) morphValues_[static_cast<size_t>(m)] = AddCounts(morphValues_[static_cast<size_t>(m)], w);
+      int64_t& value = morphs_.at_index(Index(m)).second;
+      if (!record.exclude) value = AddCounts(value, w);
       for (int g : morphGraphemes_.Of(static_cast<size_t>(m))) {
         const int counted = CountedNumber(g);
         if (!record.exclude) totals_[static_cast<size_t>(counted)] = AddCounts(totals_[static_cast<size_t>(counted)], w);
@@ -138,14 +141,13 @@ class CalculationTables {
     return graphemes;
   }
 
-  // Fills the morph and total maps of the state and runs the elimination.
+  // Fills the morph graphemes and totals of the state and runs the elimination.
   void Finish(WordAnalysis& state) {
-    // The morph maps share the keys of the morph numbers, in the same order.
-    state.analysisMorphemes =
-        morphNumbers_.MapValues([&](const auto& entry) { return morphValues_[Index(entry.second)]; });
-    state.morphemesAsGraphemes = morphNumbers_.MapValues([&](const auto& entry) {
+    // Same keys in the same order as the morph weights: their index is reused.
+    size_t morph = 0;
+    state.morphemesAsGraphemes = morphs_.MapValues([&](const auto&) {
       views_.clear();
-      for (int g : morphGraphemes_.Of(Index(entry.second))) views_.push_back(numbers_.Name(g));
+      for (int g : morphGraphemes_.Of(morph++)) views_.push_back(numbers_.Name(g));
       return GraphemeList(views_);
     });
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
@@ -155,14 +157,17 @@ class CalculationTables {
     for (NumberLists* lists : {&morphGraphemes_, &wordGraphemes_})
       for (int& g : lists->items) g = countedOf_[static_cast<size_t>(g)];
     GraphemeElimination elimination(countedNames_.size());
-    std::vector<int64_t> weights = countWords_ ? std::move(morphValues_) : std::vector<int64_t>(morphValues_.size(), 1);
+    std::vector<int64_t> weights;
+    weights.reserve(morphs_.size());
+    for (const auto& entry : morphs_) weights.push_back(countWords_ ? entry.second : 1);
     elimination.SetMorphs(std::move(weights), std::move(morphGraphemes_));
     elimination.SetWords(std::move(wordGraphemes_));
     for (const PendingRemoval& pending : pendingRemovals_) {
-      if (const int* morph = morphNumbers_.find(pending.key)) removals_.emplace_back(pending.word, *morph);
+      const size_t root = morphs_.index_of(pending.key);
+      if (root < morphs_.size()) removals_.emplace_back(pending.word, static_cast<int>(root));
     }
     elimination.SetRemovals(std::move(removals_));
-    ReleaseTables();
+    pendingRemovals_ = decltype(pendingRemovals_)();  // the elimination needs the room
 
     std::vector<LessonKey> lessons;
     for (GraphemeElimination::Round& round : elimination.Run()) {
@@ -177,26 +182,16 @@ class CalculationTables {
  private:
   static size_t Index(int number) { return static_cast<size_t>(number); }
 
-  // What the elimination does not take over goes before it runs, when the calculation needs the
-  // most memory.
-  void ReleaseTables() {
-    morphNumbers_ = decltype(morphNumbers_)();
-    morphValues_ = decltype(morphValues_)();
-    pendingRemovals_ = decltype(pendingRemovals_)();
-  }
-
   struct PendingRemoval {
     int word;
     std::string key;  // the affix without its hyphens: the root it removes, if there is one
   };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
-    const bool wholeWord = morph == word;  // nearly every word: its one morph, no copy of the key
-    const int next = static_cast<int>(morphValues_.size());
-    auto [number, added] =
-        wholeWord ? morphNumbers_.try_emplace(word, next) : morphNumbers_.try_emplace(std::string(morph), next);
-    if (!added) return *number;
-    morphValues_.push_back(0);
+    const size_t known = morphs_.index_of(morph);
+    if (known < morphs_.size()) return static_cast<int>(known);
+    morphs_.try_emplace(std::string(morph), 0);
+    const bool wholeWord = morph == word;  // nearly every word: its one morph
     if (wholeWord && !IsAffixMorph(morph)) {
       const std::span<const int> wordIds = wordGraphemes_.Of(wordGraphemes_.size() - 1);
       morphGraphemes_.items.insert(morphGraphemes_.items.end(), wordIds.begin(), wordIds.end());
@@ -206,7 +201,7 @@ class CalculationTables {
       for (std::string_view g : views_) morphGraphemes_.items.push_back(numbers_.Of(g));
     }
     morphGraphemes_.EndList();
-    return static_cast<int>(morphValues_.size()) - 1;
+    return static_cast<int>(morphs_.size()) - 1;
   }
 
   // The number of a grapheme among the counted ones, in order of first meeting in a morph.
@@ -229,8 +224,7 @@ class CalculationTables {
   std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
   std::vector<std::string> countedNames_;
   std::vector<int64_t> totals_;
-  OrderedMap<std::string, int> morphNumbers_;  // in order of first meeting
-  std::vector<int64_t> morphValues_;
+  OrderedMap<std::string, int64_t>& morphs_;  // weight of every morph, in order of first meeting
   NumberLists morphGraphemes_;  // every occurrence
   NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
@@ -246,7 +240,7 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   if (state.words.empty()) return;
   SortDigraphsLongestFirst(state.digraphs);
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
-  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size());
+  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size(), *state.analysisMorphemes);
   // Same keys in the same order as the word table: its index is reused.
   state.wordsAsGraphemes =
       state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
