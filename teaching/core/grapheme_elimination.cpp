@@ -61,10 +61,12 @@ NumberLists GraphemeElimination::Inverted(size_t keyCount, const NumberLists& li
   return inverted;
 }
 
-std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
+std::vector<GraphemeElimination::Round> GraphemeElimination::Run() {
   const size_t wordCount = wordGraphemes_.size();
   const NumberLists wordsOfGrapheme = Inverted(graphemeCount_, wordGraphemes_);
+  wordGraphemes_ = NumberLists();
   const NumberLists removalsOfWord = Grouped(wordCount, removals_);
+  removals_ = std::vector<std::pair<int, int>>();
 
   // Exact for any weights: 2^63 per morph times fewer than 2^64 morphs fits in 128 bits.
   std::vector<WideSum> frequency(graphemeCount_, 0);

@@ -30,8 +30,9 @@ class GraphemeElimination {
     int grapheme;
     std::vector<int> words;  // the words it took, in number order
   };
-  // Every grapheme once, in the order they are taken out (the last lesson first).
-  std::vector<Round> Run() const;
+  // Every grapheme once, in the order they are taken out (the last lesson first). Runs once: the
+  // word lists and removals are let go as soon as they are indexed.
+  std::vector<Round> Run();
 
  private:
   // Keeps the first occurrence of each eliminated grapheme of every list, in place.
