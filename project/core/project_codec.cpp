@@ -191,12 +191,6 @@ void Get(JsonReader& r, std::set<std::string>& out) {
     if (!out.insert(r.ReadString()).second) r.Fail("no repeated value in a set");
 }
 
-void Get(JsonReader& r, GraphemeList& out) {
-  std::vector<std::string> graphemes;
-  Get(r, graphemes);
-  out = GraphemeList(graphemes);
-}
-
 template <typename T>
 void Get(JsonReader& r, std::vector<T>& out) {
   out.clear();
@@ -212,6 +206,12 @@ void Get(JsonReader& r, std::array<T, N>& out) {
     Get(r, value);
   }
   r.RequireArrayEnd();
+}
+
+void Get(JsonReader& r, GraphemeList& out) {
+  std::vector<std::string> graphemes;
+  Get(r, graphemes);
+  out = GraphemeList(graphemes);
 }
 
 template <typename K, typename V>
