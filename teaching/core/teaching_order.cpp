@@ -122,6 +122,7 @@ class CalculationTables {
     wordGraphemes_.EndList();
     GraphemeList graphemes(views_);
 
+    if (record.affixForm != word || IsAffixMorph(word)) wordsAreTheirMorphs_ = false;
     const int64_t w = countWords_ ? record.count : 1;
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
       const bool affix = IsAffixMorph(morph);
@@ -143,13 +144,20 @@ class CalculationTables {
 
   // Fills the morph graphemes and totals of the state and runs the elimination.
   void Finish(WordAnalysis& state) {
-    // Same keys in the same order as the morph weights: their index is reused.
-    size_t morph = 0;
-    state.morphemesAsGraphemes = morphs_.MapValues([&](const auto&) {
-      views_.clear();
-      for (int g : morphGraphemes_.Of(morph++)) views_.push_back(numbers_.Name(g));
-      return GraphemeList(views_);
-    });
+    const OrderedMap<std::string, int64_t>& morphs = morphs_;
+    if (wordsAreTheirMorphs_) {
+      // Each word its one morph: the morph tables are the word tables, kept once.
+      morphs_ = state.analysisWords->SharedCopy();
+      state.morphemesAsGraphemes = state.wordsAsGraphemes->SharedCopy();
+    } else {
+      // Same keys in the same order as the morph weights: their index is reused.
+      size_t morph = 0;
+      state.morphemesAsGraphemes = morphs.MapValues([&](const auto&) {
+        views_.clear();
+        for (int g : morphGraphemes_.Of(morph++)) views_.push_back(numbers_.Name(g));
+        return GraphemeList(views_);
+      });
+    }
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
 
     // From here on the lists hold counted numbers (-1 for a grapheme never counted).
@@ -158,13 +166,13 @@ class CalculationTables {
       for (int& g : lists->items) g = countedOf_[static_cast<size_t>(g)];
     GraphemeElimination elimination(countedNames_.size());
     std::vector<int64_t> weights;
-    weights.reserve(morphs_.size());
-    for (const auto& entry : morphs_) weights.push_back(countWords_ ? entry.second : 1);
+    weights.reserve(morphs.size());
+    for (const auto& entry : morphs) weights.push_back(countWords_ ? entry.second : 1);
     elimination.SetMorphs(std::move(weights), std::move(morphGraphemes_));
     elimination.SetWords(std::move(wordGraphemes_));
     for (const PendingRemoval& pending : pendingRemovals_) {
-      const size_t root = morphs_.index_of(pending.key);
-      if (root < morphs_.size()) removals_.emplace_back(pending.word, static_cast<int>(root));
+      const size_t root = morphs.index_of(pending.key);
+      if (root < morphs.size()) removals_.emplace_back(pending.word, static_cast<int>(root));
     }
     elimination.SetRemovals(std::move(removals_));
     pendingRemovals_ = decltype(pendingRemovals_)();  // the elimination needs the room
@@ -225,6 +233,7 @@ class CalculationTables {
   std::vector<std::string> countedNames_;
   std::vector<int64_t> totals_;
   OrderedMap<std::string, int64_t>& morphs_;  // weight of every morph, in order of first meeting
+  bool wordsAreTheirMorphs_ = true;           // no word has affixes or is an affix
   NumberLists morphGraphemes_;  // every occurrence
   NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
