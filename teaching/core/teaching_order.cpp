@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis/core/ordered_map.h"
 #include "analysis/core/word_analysis.h"
@@ -105,11 +106,17 @@ std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const Ordere
 // what the elimination needs.
 class CalculationTables {
  public:
-  // The morph weights go straight into morphs, whose index numbers the morphs.
+  // The morph weights go straight into morphs, whose index numbers the morphs. When each word is
+  // its one morph (no affixes, no divisions), the morph tables are the word tables and are not
+  // built at all.
   CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords, size_t wordCount,
-                    OrderedMap<std::string, int64_t>& morphs)
-      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords), morphs_(morphs) {
-    morphs_.reserve(wordCount);
+                    OrderedMap<std::string, int64_t>& morphs, bool wordsAreTheirMorphs)
+      : segmenter_(segmenter),
+        excludeAffixes_(excludeAffixes),
+        countWords_(countWords),
+        morphs_(morphs),
+        wordsAreTheirMorphs_(wordsAreTheirMorphs) {
+    if (!wordsAreTheirMorphs_) morphs_.reserve(wordCount);
     wordGraphemes_.starts.reserve(wordCount + 1);
   }
 
@@ -122,8 +129,12 @@ class CalculationTables {
     wordGraphemes_.EndList();
     GraphemeList graphemes(views_);
 
-    if (record.affixForm != word || IsAffixMorph(word)) wordsAreTheirMorphs_ = false;
     const int64_t w = countWords_ ? record.count : 1;
+    if (wordsAreTheirMorphs_) {
+      removals_.emplace_back(wordNumber, wordNumber);
+      Count(wordGraphemes_.Of(Index(wordNumber)), record.exclude, w);
+      return graphemes;
+    }
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
       const bool affix = IsAffixMorph(morph);
       if (affix) {
@@ -134,10 +145,7 @@ class CalculationTables {
       if (!affix) removals_.emplace_back(wordNumber, m);
       int64_t& value = morphs_.at_index(Index(m)).second;
       if (!record.exclude) value = AddCounts(value, w);
-      for (int g : morphGraphemes_.Of(static_cast<size_t>(m))) {
-        const int counted = CountedNumber(g);
-        if (!record.exclude) totals_[static_cast<size_t>(counted)] = AddCounts(totals_[static_cast<size_t>(counted)], w);
-      }
+      Count(morphGraphemes_.Of(Index(m)), record.exclude, w);
     });
     return graphemes;
   }
@@ -146,9 +154,9 @@ class CalculationTables {
   void Finish(WordAnalysis& state) {
     const OrderedMap<std::string, int64_t>& morphs = morphs_;
     if (wordsAreTheirMorphs_) {
-      // Each word its one morph: the morph tables are the word tables, kept once.
-      morphs_ = state.analysisWords->SharedCopy();
+      morphs_ = state.analysisWords->SharedCopy();  // a weight of 0 for an excluded word, as for its morph
       state.morphemesAsGraphemes = state.wordsAsGraphemes->SharedCopy();
+      morphGraphemes_ = wordGraphemes_;
     } else {
       // Same keys in the same order as the morph weights: their index is reused.
       size_t morph = 0;
@@ -212,6 +220,14 @@ class CalculationTables {
     return static_cast<int>(morphs_.size()) - 1;
   }
 
+  // Adds the weight of a morph to the totals of its graphemes, every occurrence separately.
+  void Count(std::span<const int> graphemes, bool excluded, int64_t w) {
+    for (int g : graphemes) {
+      const int counted = CountedNumber(g);
+      if (!excluded) totals_[Index(counted)] = AddCounts(totals_[Index(counted)], w);
+    }
+  }
+
   // The number of a grapheme among the counted ones, in order of first meeting in a morph.
   int CountedNumber(int g) {
     if (countedOf_.size() <= static_cast<size_t>(g)) countedOf_.resize(numbers_.size(), -1);
@@ -233,7 +249,7 @@ class CalculationTables {
   std::vector<std::string> countedNames_;
   std::vector<int64_t> totals_;
   OrderedMap<std::string, int64_t>& morphs_;  // weight of every morph, in order of first meeting
-  bool wordsAreTheirMorphs_ = true;           // no word has affixes or is an affix
+  const bool wordsAreTheirMorphs_;
   NumberLists morphGraphemes_;  // every occurrence
   NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
@@ -249,7 +265,12 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   if (state.words.empty()) return;
   SortDigraphsLongestFirst(state.digraphs);
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
-  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size(), *state.analysisMorphemes);
+  const auto& words = std::as_const(state.words);
+  const bool wordsAreTheirMorphs = std::all_of(words.begin(), words.end(), [](const auto& entry) {
+    return entry.second.affixForm == entry.first && !IsAffixMorph(entry.first);
+  });
+  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size(), *state.analysisMorphemes,
+                           wordsAreTheirMorphs);
   // Same keys in the same order as the word table: its index is reused.
   state.wordsAsGraphemes =
       state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
@@ -270,7 +291,7 @@ void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::ve
     if (const auto* grapheme = std::get_if<std::string>(&entry)) slots.try_emplace(*grapheme, slots.size());
   std::vector<std::vector<int>> wordsOf(slots.size());
   for (size_t w = 0; w < weights.size() && state.wordsAsGraphemes; ++w) {
-    const GraphemeList* graphemes = state.wordsAsGraphemes->find(weights.at_index(w).first);
+    const GraphemeList* graphemes = std::as_const(*state.wordsAsGraphemes).find(weights.at_index(w).first);
     if (!graphemes) continue;
     for (std::string_view grapheme : *graphemes) {
       const size_t* slot = slots.find(grapheme);
