@@ -108,20 +108,50 @@ void Session::OpenProject() {
   state_.teachingOrderChanged = teachingOrderChanged;
 }
 
-void Session::ReadInputs() {
-  for (const Input& input : request_.inputs) {
-    if (input.kind == Input::Kind::kLexicon) {
-      CliLexiconQuestions questions(request_, input.path);
-      if (!AddLexiconFromFile(state_, input.path, questions, messages_)) {
-        if (!ReadFileBytes(input.path)) throw Failure("could not read " + ReadFailure(input.path));
-        throw Failure("no lexicon data loaded from " + DisplayPath(input.path));
-      }
-      continue;
+// Word lists, the teaching order and marked lessons come from the words alone; the project, the
+// phrases, the insight reports and new word-breaking characters go back to the texts.
+bool Session::LinesReadAfterInputs() const {
+  if (request_.wordBreaking || request_.wordForming) return true;
+  return std::any_of(request_.outputs.begin(), request_.outputs.end(), [](const Output& output) {
+    switch (output.kind) {
+      case Output::Kind::kWordList:
+      case Output::Kind::kTeachingOrder:
+      case Output::Kind::kMark:
+        return false;
+      case Output::Kind::kPhrases:
+      case Output::Kind::kSave:
+      case Output::Kind::kCoverage:
+      case Output::Kind::kSuggestSightWords:
+      case Output::Kind::kLessonWarnings:
+      case Output::Kind::kCheckTexts:
+        return true;
     }
-    if (!state_.AddWordsFromFile(input.path, sfmDialog_, messages_))
-      throw Failure("could not read " + ReadFailure(input.path));
-    state_.dataChanged = true;
+    return true;
+  });
+}
+
+void Session::ReadInputs() {
+  // The lines of a run that never reads them again go as soon as their words are counted, so a
+  // large corpus is never held whole.
+  const bool keepLines = LinesReadAfterInputs();
+  for (const Input& input : request_.inputs) {
+    ReadInput(input);
+    if (!keepLines) state_.fileLines.back() = std::vector<std::string>();
   }
+}
+
+void Session::ReadInput(const Input& input) {
+  if (input.kind == Input::Kind::kLexicon) {
+    CliLexiconQuestions questions(request_, input.path);
+    if (!AddLexiconFromFile(state_, input.path, questions, messages_)) {
+      if (!ReadFileBytes(input.path)) throw Failure("could not read " + ReadFailure(input.path));
+      throw Failure("no lexicon data loaded from " + DisplayPath(input.path));
+    }
+    return;
+  }
+  if (!state_.AddWordsFromFile(input.path, sfmDialog_, messages_))
+    throw Failure("could not read " + ReadFailure(input.path));
+  state_.dataChanged = true;
 }
 
 void Session::ApplyWordBreaks() {

@@ -48,6 +48,9 @@ class Session {
   void OpenProject();
 
   void ReadInputs();
+  void ReadInput(const Input& input);
+  // Whether a step after the reading walks the stored lines of the texts again.
+  bool LinesReadAfterInputs() const;
   void ApplyWordBreaks();
   void ApplyAffixes();
   void ApplyDigraphs();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,15 +64,35 @@ class OrderedMap {
   OrderedMap(std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) insert_or_assign(e.first, e.second);
   }
+  // A copy is a map of its own: a pointer into one never sees a change of the other.
+  OrderedMap(const OrderedMap& other)
+      : entries_(other.entries_ ? std::make_shared<std::vector<Entry>>(*other.entries_) : nullptr),
+        slots_(other.slots_) {}
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this != &other) *this = OrderedMap(other);
+    return *this;
+  }
+  OrderedMap(OrderedMap&&) noexcept = default;
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
 
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  const Entry& at_index(size_t i) const { return entries_[i]; }
-  Entry& at_index(size_t i) { return entries_[i]; }
+  // A map equal to this one that holds no data of its own until one of the two changes: two
+  // fields that are the same table (the morphs of words without affixes) are kept once. Pointers
+  // taken into this map before the call must not be written through afterwards.
+  OrderedMap SharedCopy() const {
+    OrderedMap shared;
+    shared.entries_ = entries_;
+    shared.slots_ = slots_;
+    return shared;
+  }
+
+  iterator begin() { return OwnEntries().begin(); }
+  iterator end() { return OwnEntries().end(); }
+  const_iterator begin() const { return Entries().begin(); }
+  const_iterator end() const { return Entries().end(); }
+  size_t size() const { return Entries().size(); }
+  bool empty() const { return Entries().empty(); }
+  const Entry& at_index(size_t i) const { return Entries()[i]; }
+  Entry& at_index(size_t i) { return OwnEntries()[i]; }
 
   // Keys comparable with Key (a string_view for string keys) are looked up without a copy.
   template <typename K>
@@ -81,18 +102,18 @@ class OrderedMap {
   template <typename K>
   Value* find(const K& key) {
     const size_t i = IndexOf(key);
-    return i == kNone ? nullptr : &entries_[i].second;
+    return i == kNone ? nullptr : &OwnEntries()[i].second;
   }
   template <typename K>
   const Value* find(const K& key) const {
     const size_t i = IndexOf(key);
-    return i == kNone ? nullptr : &entries_[i].second;
+    return i == kNone ? nullptr : &Entries()[i].second;
   }
   // The position of the key in insertion order, or size() when it is missing.
   template <typename K>
   size_t index_of(const K& key) const {
     const size_t i = IndexOf(key);
-    return i == kNone ? entries_.size() : i;
+    return i == kNone ? Entries().size() : i;
   }
 
   template <typename K>
@@ -124,29 +145,31 @@ class OrderedMap {
   bool erase(const Key& key) {
     const size_t i = IndexOf(key);
     if (i == kNone) return false;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-    Rebuild(slots_.size());
+    std::vector<Entry>& entries = OwnEntries();
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    Rebuild(SlotCount());
     return true;
   }
 
   void clear() {
-    entries_.clear();
-    slots_.clear();
+    entries_.reset();
+    slots_.reset();
   }
   void reserve(size_t n) {
-    entries_.reserve(n);
-    if (n * 2 > slots_.size()) Rebuild(Capacity(n));
+    OwnEntries().reserve(n);
+    if (n * 2 > SlotCount()) Rebuild(Capacity(n));
   }
 
-  bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
+  bool operator==(const OrderedMap& other) const { return Entries() == other.Entries(); }
 
   // A map with the same keys in the same order, the value of each entry made by f(entry) in entry
-  // order. The index is copied, so no key is hashed or compared again.
+  // order. The index is shared until one of the maps changes, so no key is hashed again and the
+  // tables of one word list hold one index between them.
   template <typename F>
   auto MapValues(F&& f) const -> OrderedMap<Key, std::invoke_result_t<F&, const Entry&>, Hash> {
     OrderedMap<Key, std::invoke_result_t<F&, const Entry&>, Hash> mapped;
-    mapped.entries_.reserve(entries_.size());
-    for (const Entry& entry : entries_) mapped.entries_.emplace_back(entry.first, f(entry));
+    mapped.OwnEntries().reserve(size());
+    for (const Entry& entry : Entries()) mapped.OwnEntries().emplace_back(entry.first, f(entry));
     mapped.slots_ = slots_;
     return mapped;
   }
@@ -175,47 +198,70 @@ class OrderedMap {
   template <typename K>
   std::pair<Value*, bool> Emplace(K&& key, Value value) {
     const size_t h = Mix(Hash{}(key));
-    if (const size_t i = Probe(key, h); i != kNone) return {&entries_[i].second, false};
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-    entries_.emplace_back(std::forward<K>(key), std::move(value));
-    Place(entries_.size() - 1, h);
-    return {&entries_.back().second, true};
+    if (const size_t i = Probe(key, h); i != kNone) return {&OwnEntries()[i].second, false};
+    if ((size() + 1) * 2 > SlotCount()) Grow();
+    OwnEntries().emplace_back(std::forward<K>(key), std::move(value));
+    Place(size() - 1, h);
+    return {&OwnEntries().back().second, true};
   }
 
   template <typename K>
   size_t IndexOf(const K& key) const {
-    return slots_.empty() ? kNone : Probe(key, Mix(Hash{}(key)));
+    return SlotCount() == 0 ? kNone : Probe(key, Mix(Hash{}(key)));
   }
 
   template <typename K>
   size_t Probe(const K& key, size_t h) const {
-    if (slots_.empty()) return kNone;
-    const size_t mask = slots_.size() - 1;
+    if (SlotCount() == 0) return kNone;
+    const std::vector<uint64_t>& slots = *slots_;
+    const size_t mask = slots.size() - 1;
     const uint64_t tag = static_cast<uint64_t>(h) >> kIndexBits;
     for (size_t pos = h & mask;; pos = (pos + 1) & mask) {
-      const uint64_t slot = slots_[pos];
+      const uint64_t slot = slots[pos];
       if (slot == 0) return kNone;
       const size_t index = static_cast<size_t>(slot & 0xFFFFFFFFull) - 1;
-      if ((slot >> kIndexBits) == tag && entries_[index].first == key) return index;
+      if ((slot >> kIndexBits) == tag && Entries()[index].first == key) return index;
     }
   }
 
   void Place(size_t index, size_t h) {
-    const size_t mask = slots_.size() - 1;
+    std::vector<uint64_t>& slots = OwnSlots();
+    const size_t mask = slots.size() - 1;
     size_t pos = h & mask;
-    while (slots_[pos] != 0) pos = (pos + 1) & mask;
-    slots_[pos] = ((static_cast<uint64_t>(h) >> kIndexBits) << kIndexBits) | (index + 1);
+    while (slots[pos] != 0) pos = (pos + 1) & mask;
+    slots[pos] = ((static_cast<uint64_t>(h) >> kIndexBits) << kIndexBits) | (index + 1);
   }
 
-  void Grow() { Rebuild(Capacity(entries_.size() + 1)); }
+  void Grow() { Rebuild(Capacity(size() + 1)); }
 
   void Rebuild(size_t capacity) {
-    slots_.assign(std::max<size_t>(capacity, 16), 0);
-    for (size_t i = 0; i < entries_.size(); ++i) Place(i, Mix(Hash{}(entries_[i].first)));
+    slots_ = std::make_shared<std::vector<uint64_t>>(std::max<size_t>(capacity, 16), 0);
+    for (size_t i = 0; i < size(); ++i) Place(i, Mix(Hash{}(Entries()[i].first)));
   }
 
-  std::vector<Entry> entries_;
-  std::vector<uint64_t> slots_;
+  const std::vector<Entry>& Entries() const {
+    static const std::vector<Entry> kNoEntries;
+    return entries_ ? *entries_ : kNoEntries;
+  }
+  // The entries to change: a copy of their own first while another map shares them.
+  std::vector<Entry>& OwnEntries() {
+    if (!entries_) {
+      entries_ = std::make_shared<std::vector<Entry>>();
+    } else if (entries_.use_count() > 1) {
+      entries_ = std::make_shared<std::vector<Entry>>(*entries_);
+    }
+    return *entries_;
+  }
+
+  size_t SlotCount() const { return slots_ ? slots_->size() : 0; }
+  // The index to change: a copy of its own first when another map shares it.
+  std::vector<uint64_t>& OwnSlots() {
+    if (slots_.use_count() > 1) slots_ = std::make_shared<std::vector<uint64_t>>(*slots_);
+    return *slots_;
+  }
+
+  std::shared_ptr<std::vector<Entry>> entries_;  // shared only by SharedCopy, copied before a change
+  std::shared_ptr<std::vector<uint64_t>> slots_;  // shared by maps of the same keys (MapValues)
 };
 
 }  // namespace boravin

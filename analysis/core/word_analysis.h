@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/core/grapheme_list.h"
 #include "analysis/core/lesson_key.h"
 #include "analysis/core/ordered_map.h"
 #include "analysis/core/word_record.h"
@@ -50,8 +51,8 @@ class WordAnalysis {
 
   // Fields that later operations add; absent until then.
   std::string sfmOnlyLines;
-  std::optional<OrderedMap<std::string, std::vector<std::string>>> wordsAsGraphemes;
-  std::optional<OrderedMap<std::string, std::vector<std::string>>> morphemesAsGraphemes;
+  std::optional<OrderedMap<std::string, GraphemeList>> wordsAsGraphemes;
+  std::optional<OrderedMap<std::string, GraphemeList>> morphemesAsGraphemes;
   std::optional<OrderedMap<std::string, int64_t>> analysisWords;
   std::optional<OrderedMap<std::string, int64_t>> analysisMorphemes;
   std::optional<OrderedMap<std::string, int64_t>> graphemeUse;

@@ -53,6 +53,27 @@ TEST(OrderedMapTest, MappedValuesShareKeysOrderAndLookUp) {
   EXPECT_EQ(*doubled.find(std::string_view("a")), "2");
 }
 
+// Maps that share an index or their entries each change their own: the other keeps what it held.
+TEST(OrderedMapTest, AChangeToOneOfTwoMapsOfTheSameKeysLeavesTheOther) {
+  OrderedMap<std::string, int> counts{{"ba", 1}, {"ab", 2}};
+  auto mapped = counts.MapValues([](const auto& entry) { return entry.second; });
+  OrderedMap<std::string, int> copy = counts;
+  OrderedMap<std::string, int> shared = counts.SharedCopy();
+  *shared.find(std::string_view("ab")) = 7;  // a value written through the shared one stays there
+  for (int i = 0; i < 40; ++i) mapped.try_emplace("new" + std::to_string(i), i);  // through growth
+  counts.try_emplace("zz", 9);
+  copy.erase("ba");
+  EXPECT_TRUE(counts.contains(std::string_view("zz")) && !counts.contains(std::string_view("new3")));
+  EXPECT_EQ(counts.at("ab"), 2);
+  EXPECT_TRUE(mapped.contains(std::string_view("new39")) && !mapped.contains(std::string_view("zz")));
+  EXPECT_EQ(mapped.at("ba"), 1);
+  EXPECT_FALSE(copy.contains(std::string_view("ba")) || copy.contains(std::string_view("zz")));
+  EXPECT_EQ(copy.at("ab"), 2);
+  EXPECT_EQ(shared.at("ab"), 7);
+  EXPECT_TRUE(shared.contains(std::string_view("ba")) && !shared.contains(std::string_view("zz")));
+  EXPECT_EQ(shared.size(), 2u);
+}
+
 TEST(OrderedMapTest, LessonKeysOfBothKindsAreDistinct) {
   OrderedMap<LessonKey, std::string> texts;
   texts.insert_or_assign(LessonKey(1), "sight");

@@ -31,6 +31,7 @@ void Put(JsonWriter& w, bool value);
 void Put(JsonWriter& w, const LessonKey& key);
 void Put(JsonWriter& w, const WordRecord& record);
 void Put(JsonWriter& w, const std::set<std::string>& set);
+void Put(JsonWriter& w, const GraphemeList& graphemes);
 template <typename T>
 void Put(JsonWriter& w, const std::vector<T>& sequence);
 template <typename T, size_t N>
@@ -66,6 +67,13 @@ void Put(JsonWriter& w, const WordRecord& record) {
 void Put(JsonWriter& w, const std::set<std::string>& set) {
   w.BeginArray();
   for (const std::string& value : set) w.String(value);
+  w.EndArray();
+}
+
+// A sequence of strings, as the graphemes were kept before they were packed.
+void Put(JsonWriter& w, const GraphemeList& graphemes) {
+  w.BeginArray();
+  for (std::string_view grapheme : graphemes) w.String(grapheme);
   w.EndArray();
 }
 
@@ -122,6 +130,7 @@ void Get(JsonReader& r, bool& out);
 void Get(JsonReader& r, LessonKey& out);
 void Get(JsonReader& r, WordRecord& out);
 void Get(JsonReader& r, std::set<std::string>& out);
+void Get(JsonReader& r, GraphemeList& out);
 template <typename T>
 void Get(JsonReader& r, std::vector<T>& out);
 template <typename T, size_t N>
@@ -211,6 +220,12 @@ void Get(JsonReader& r, std::array<T, N>& out) {
     Get(r, value);
   }
   r.RequireArrayEnd();
+}
+
+void Get(JsonReader& r, GraphemeList& out) {
+  std::vector<std::string> graphemes;
+  Get(r, graphemes);
+  out = GraphemeList(graphemes);
 }
 
 template <typename K, typename V>

@@ -18,9 +18,9 @@ bool GroupAccepts(const PositionFilters& filters, size_t firstBox, bool initial,
   return (filters[firstBox] && initial) || (filters[firstBox + 1] && medial) || (filters[firstBox + 2] && final);
 }
 
-bool JoinedContains(const std::vector<std::string>& sequence, std::string_view text) {
+bool JoinedContains(const GraphemeList& sequence, std::string_view text) {
   std::string joined;
-  for (const std::string& entry : sequence)
+  for (std::string_view entry : sequence)
     if (entry != kSyllableBoundary) joined += entry;
   return joined.find(text) != std::string::npos;
 }
@@ -43,12 +43,12 @@ std::optional<ShownSequence> ExampleWordFilter::Pass(std::string_view grapheme, 
   if (!HasWantedPartOfSpeech(word)) return std::nullopt;
 
   // Every example word has its graphemes; one without would show as nothing rather than fail.
-  static const std::vector<std::string> kNoGraphemes;
-  const std::vector<std::string>* graphemes = state_.wordsAsGraphemes ? state_.wordsAsGraphemes->find(word) : nullptr;
+  static const GraphemeList kNoGraphemes;
+  const GraphemeList* graphemes = state_.wordsAsGraphemes ? state_.wordsAsGraphemes->find(word) : nullptr;
   ShownSequence shown{graphemes ? graphemes : &kNoGraphemes, {}};
 
   if (state_.position_filters) {
-    std::vector<std::string> syllabified = process_syllables(*shown.stored, state_.user_defined_vowels,
+    GraphemeList syllabified = process_syllables(*shown.stored, state_.user_defined_vowels,
                                                              state_.syllable_vowels_together,
                                                              state_.syllable_consonants_together);
     if (!HasWantedPosition(grapheme, syllabified, shown.stored->size())) return std::nullopt;
@@ -70,9 +70,10 @@ bool ExampleWordFilter::HasWantedPartOfSpeech(std::string_view word) const {
 }
 
 // Both groups are tested on one and the same occurrence of the grapheme.
-bool ExampleWordFilter::HasWantedPosition(std::string_view grapheme, const std::vector<std::string>& syllabified,
+bool ExampleWordFilter::HasWantedPosition(std::string_view grapheme, const GraphemeList& sequence,
                                           size_t length) const {
   const PositionFilters& filters = *state_.position_filters;
+  const std::vector<std::string_view> syllabified(sequence.begin(), sequence.end());
   size_t k = 0;  // graphemes passed so far
   for (size_t t = 0; t < syllabified.size(); ++t) {
     if (syllabified[t] == kSyllableBoundary) continue;

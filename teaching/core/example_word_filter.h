@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/core/grapheme_list.h"
+
 namespace boravin {
 
 class WordAnalysis;
@@ -21,10 +23,10 @@ bool PositionGroupActive(const PositionFilters& filters, size_t firstBox);
 // The grapheme sequence a kept word shows: its graphemes as the analysis stores them (read in
 // place, since every row rebuild passes every example word), or its syllabified sequence.
 struct ShownSequence {
-  const std::vector<std::string>* stored = nullptr;
-  std::vector<std::string> syllabified;
+  const GraphemeList* stored = nullptr;
+  GraphemeList syllabified;
 
-  const std::vector<std::string>& Entries() const { return stored ? *stored : syllabified; }
+  const GraphemeList& Entries() const { return stored ? *stored : syllabified; }
 };
 
 // Reads the filter settings of one analysis; the analysis must outlive the filter.
@@ -39,7 +41,7 @@ class ExampleWordFilter {
 
  private:
   bool HasWantedPartOfSpeech(std::string_view word) const;
-  bool HasWantedPosition(std::string_view grapheme, const std::vector<std::string>& syllabified, size_t length) const;
+  bool HasWantedPosition(std::string_view grapheme, const GraphemeList& syllabified, size_t length) const;
 
   const WordAnalysis& state_;
   bool syllableGroupActive_ = false;

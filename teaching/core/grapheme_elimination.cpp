@@ -9,23 +9,34 @@ __extension__ typedef __int128 WideSum;
 
 }  // namespace
 
-void GraphemeElimination::AddDistinct(NumberLists& lists, std::span<const int> graphemes) {
-  if (stamp_.size() < graphemeCount_) stamp_.assign(graphemeCount_, 0);
-  const size_t item = ++items_;
-  for (int g : graphemes) {
-    if (g < 0 || stamp_[static_cast<size_t>(g)] == item) continue;
-    stamp_[static_cast<size_t>(g)] = item;
-    lists.items.push_back(g);
+void GraphemeElimination::KeepDistinct(NumberLists& lists) const {
+  std::vector<size_t> keptBy(graphemeCount_, 0);  // per grapheme, 1 + the last list that kept it
+  size_t kept = 0;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    const size_t begin = lists.starts[i];
+    const size_t end = lists.starts[i + 1];
+    lists.starts[i] = kept;
+    for (size_t k = begin; k < end; ++k) {
+      const int g = lists.items[k];
+      if (g < 0 || keptBy[static_cast<size_t>(g)] == i + 1) continue;
+      keptBy[static_cast<size_t>(g)] = i + 1;
+      lists.items[kept++] = g;
+    }
   }
-  lists.EndList();
+  lists.starts.back() = kept;
+  lists.items.resize(kept);
 }
 
-void GraphemeElimination::AddMorph(int64_t weight, std::span<const int> graphemes) {
-  morphWeights_.push_back(weight);
-  AddDistinct(morphGraphemes_, graphemes);
+void GraphemeElimination::SetMorphs(std::vector<int64_t> weights, NumberLists graphemes) {
+  morphWeights_ = std::move(weights);
+  morphGraphemes_ = std::move(graphemes);
+  KeepDistinct(morphGraphemes_);
 }
 
-void GraphemeElimination::AddWord(std::span<const int> graphemes) { AddDistinct(wordGraphemes_, graphemes); }
+void GraphemeElimination::SetWords(NumberLists graphemes) {
+  wordGraphemes_ = std::move(graphemes);
+  KeepDistinct(wordGraphemes_);
+}
 
 NumberLists GraphemeElimination::Grouped(size_t keyCount, const std::vector<std::pair<int, int>>& keyItemPairs) {
   NumberLists grouped;
@@ -38,14 +49,24 @@ NumberLists GraphemeElimination::Grouped(size_t keyCount, const std::vector<std:
   return grouped;
 }
 
-std::vector<GraphemeElimination::Round> GraphemeElimination::Run() const {
+NumberLists GraphemeElimination::Inverted(size_t keyCount, const NumberLists& lists) {
+  NumberLists inverted;
+  inverted.starts.assign(keyCount + 1, 0);
+  for (int key : lists.items) ++inverted.starts[static_cast<size_t>(key) + 1];
+  for (size_t k = 0; k < keyCount; ++k) inverted.starts[k + 1] += inverted.starts[k];
+  inverted.items.resize(lists.items.size());
+  std::vector<size_t> next(inverted.starts.begin(), inverted.starts.end() - 1);
+  for (size_t i = 0; i < lists.size(); ++i)
+    for (int key : lists.Of(i)) inverted.items[next[static_cast<size_t>(key)]++] = static_cast<int>(i);
+  return inverted;
+}
+
+std::vector<GraphemeElimination::Round> GraphemeElimination::Run() {
   const size_t wordCount = wordGraphemes_.size();
-  std::vector<std::pair<int, int>> graphemeWordPairs;
-  graphemeWordPairs.reserve(wordGraphemes_.items.size());
-  for (size_t w = 0; w < wordCount; ++w)
-    for (int g : wordGraphemes_.Of(w)) graphemeWordPairs.emplace_back(g, static_cast<int>(w));
-  const NumberLists wordsOfGrapheme = Grouped(graphemeCount_, graphemeWordPairs);
+  const NumberLists wordsOfGrapheme = Inverted(graphemeCount_, wordGraphemes_);
+  wordGraphemes_ = NumberLists();
   const NumberLists removalsOfWord = Grouped(wordCount, removals_);
+  removals_ = std::vector<std::pair<int, int>>();
 
   // Exact for any weights: 2^63 per morph times fewer than 2^64 morphs fits in 128 bits.
   std::vector<WideSum> frequency(graphemeCount_, 0);

@@ -18,23 +18,27 @@ class GraphemeElimination {
  public:
   explicit GraphemeElimination(size_t graphemeCount) : graphemeCount_(graphemeCount) {}
 
-  // Morphs and words are numbered in the order they are added. A grapheme may be listed more
-  // than once; a negative number stands for a grapheme that is not eliminated.
-  void AddMorph(int64_t weight, std::span<const int> graphemes);
-  void AddWord(std::span<const int> graphemes);
-  // When the word is used, the morph leaves.
-  void AddRemoval(int word, int morph) { removals_.emplace_back(word, morph); }
+  // The lists are taken over, not copied: they are the largest tables of a calculation. Morph m
+  // has weights[m] and the graphemes of list m, word w those of list w. A grapheme may be listed
+  // more than once; a negative number stands for a grapheme that is not eliminated.
+  void SetMorphs(std::vector<int64_t> weights, NumberLists graphemes);
+  void SetWords(NumberLists graphemes);
+  // (word, morph): when the word is used, the morph leaves.
+  void SetRemovals(std::vector<std::pair<int, int>> removals) { removals_ = std::move(removals); }
 
   struct Round {
     int grapheme;
     std::vector<int> words;  // the words it took, in number order
   };
-  // Every grapheme once, in the order they are taken out (the last lesson first).
-  std::vector<Round> Run() const;
+  // Every grapheme once, in the order they are taken out (the last lesson first). Runs once: the
+  // word lists and removals are let go as soon as they are indexed.
+  std::vector<Round> Run();
 
  private:
-  // Adds the distinct eliminated graphemes of one item.
-  void AddDistinct(NumberLists& lists, std::span<const int> graphemes);
+  // Keeps the first occurrence of each eliminated grapheme of every list, in place.
+  void KeepDistinct(NumberLists& lists) const;
+  // For every key below keyCount, the numbers of the lists that hold it, in list order.
+  static NumberLists Inverted(size_t keyCount, const NumberLists& lists);
   // For every key below keyCount, the items paired with it, in pair order.
   static NumberLists Grouped(size_t keyCount, const std::vector<std::pair<int, int>>& keyItemPairs);
 
@@ -43,8 +47,6 @@ class GraphemeElimination {
   NumberLists morphGraphemes_;
   NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, morph)
-  std::vector<size_t> stamp_;                  // per grapheme, the item that last listed it
-  size_t items_ = 0;
 };
 
 }  // namespace boravin

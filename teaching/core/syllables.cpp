@@ -27,8 +27,9 @@ bool IsVowel(std::string_view grapheme, const VowelSet& vowelGraphemes) {
   return false;
 }
 
-std::vector<std::string> process_syllables(const std::vector<std::string>& graphemes, const VowelSet& vowel_graphemes,
-                                           bool vowels_together, bool consonants_together) {
+GraphemeList process_syllables(const GraphemeList& list, const VowelSet& vowel_graphemes, bool vowels_together,
+                               bool consonants_together) {
+  const std::vector<std::string_view> graphemes(list.begin(), list.end());
   const size_t n = graphemes.size();
   std::vector<bool> vowel(n);
   for (size_t k = 0; k < n; ++k) vowel[k] = IsVowel(graphemes[k], vowel_graphemes);
@@ -53,13 +54,13 @@ std::vector<std::string> process_syllables(const std::vector<std::string>& graph
     i = j;
   }
 
-  std::vector<std::string> result;
+  std::vector<std::string_view> result;
   result.reserve(n * 2);
   for (size_t k = 0; k < n; ++k) {
     if (breakBefore[k]) result.emplace_back(".");
     result.push_back(graphemes[k]);
   }
-  return result;
+  return GraphemeList(result);
 }
 
 }  // namespace boravin

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/core/grapheme_list.h"
+
 namespace boravin {
 
 // The characters that make a grapheme a vowel while the user has not defined the vowels:
@@ -28,7 +30,7 @@ using VowelSet = std::optional<std::set<std::string>>;
 bool IsVowel(std::string_view grapheme, const VowelSet& vowelGraphemes);
 
 // Marks each syllable after the first by a "." entry before its first grapheme.
-std::vector<std::string> process_syllables(const std::vector<std::string>& graphemes, const VowelSet& vowel_graphemes,
-                                           bool vowels_together = false, bool consonants_together = false);
+GraphemeList process_syllables(const GraphemeList& graphemes, const VowelSet& vowel_graphemes,
+                               bool vowels_together = false, bool consonants_together = false);
 
 }  // namespace boravin

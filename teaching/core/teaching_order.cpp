@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis/core/ordered_map.h"
 #include "analysis/core/word_analysis.h"
@@ -105,22 +106,35 @@ std::vector<std::string> ExampleWords(std::vector<int> wordNumbers, const Ordere
 // what the elimination needs.
 class CalculationTables {
  public:
-  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords, size_t wordCount)
-      : segmenter_(segmenter), excludeAffixes_(excludeAffixes), countWords_(countWords) {
-    morphNumbers_.reserve(wordCount);
+  // The morph weights go straight into morphs, whose index numbers the morphs. When each word is
+  // its one morph (no affixes, no divisions), the morph tables are the word tables and are not
+  // built at all.
+  CalculationTables(const GraphemeSegmenter& segmenter, bool excludeAffixes, bool countWords, size_t wordCount,
+                    OrderedMap<std::string, int64_t>& morphs, bool wordsAreTheirMorphs)
+      : segmenter_(segmenter),
+        excludeAffixes_(excludeAffixes),
+        countWords_(countWords),
+        morphs_(morphs),
+        wordsAreTheirMorphs_(wordsAreTheirMorphs) {
+    if (!wordsAreTheirMorphs_) morphs_.reserve(wordCount);
     wordGraphemes_.starts.reserve(wordCount + 1);
   }
 
   // Returns the graphemes of the word; word and record stay in place (in the state's word table)
   // until Finish.
-  std::vector<std::string> AddWord(const std::string& word, const WordRecord& record) {
+  GraphemeList AddWord(const std::string& word, const WordRecord& record) {
     const int wordNumber = static_cast<int>(wordGraphemes_.size());
     segmenter_.Segment(word, views_);
     for (std::string_view g : views_) wordGraphemes_.items.push_back(numbers_.Of(g));
     wordGraphemes_.EndList();
-    std::vector<std::string> graphemes(views_.begin(), views_.end());
+    GraphemeList graphemes(views_);
 
     const int64_t w = countWords_ ? record.count : 1;
+    if (wordsAreTheirMorphs_) {
+      removals_.emplace_back(wordNumber, wordNumber);
+      Count(wordGraphemes_.Of(Index(wordNumber)), record.exclude, w);
+      return graphemes;
+    }
     ForEachMorph(record.affixForm, [&](std::string_view morph) {
       const bool affix = IsAffixMorph(morph);
       if (affix) {
@@ -129,26 +143,29 @@ class CalculationTables {
       }
       const int m = MorphNumber(morph, word);
       if (!affix) removals_.emplace_back(wordNumber, m);
-      if (!record.exclude) morphValues_[static_cast<size_t>(m)] = AddCounts(morphValues_[static_cast<size_t>(m)], w);
-      for (int g : morphGraphemes_.Of(static_cast<size_t>(m))) {
-        const int counted = CountedNumber(g);
-        if (!record.exclude) totals_[static_cast<size_t>(counted)] = AddCounts(totals_[static_cast<size_t>(counted)], w);
-      }
+      int64_t& value = morphs_.at_index(Index(m)).second;
+      if (!record.exclude) value = AddCounts(value, w);
+      Count(morphGraphemes_.Of(Index(m)), record.exclude, w);
     });
     return graphemes;
   }
 
-  // Fills the morph and total maps of the state and runs the elimination.
+  // Fills the morph graphemes and totals of the state and runs the elimination.
   void Finish(WordAnalysis& state) {
-    // The morph maps share the keys of the morph numbers, in the same order.
-    state.analysisMorphemes =
-        morphNumbers_.MapValues([&](const auto& entry) { return morphValues_[Index(entry.second)]; });
-    state.morphemesAsGraphemes = morphNumbers_.MapValues([&](const auto& entry) {
-      std::vector<std::string> graphemes;
-      graphemes.reserve(morphGraphemes_.Of(Index(entry.second)).size());
-      for (int g : morphGraphemes_.Of(Index(entry.second))) graphemes.push_back(numbers_.Name(g));
-      return graphemes;
-    });
+    const OrderedMap<std::string, int64_t>& morphs = morphs_;
+    if (wordsAreTheirMorphs_) {
+      morphs_ = state.analysisWords->SharedCopy();  // a weight of 0 for an excluded word, as for its morph
+      state.morphemesAsGraphemes = state.wordsAsGraphemes->SharedCopy();
+      morphGraphemes_ = wordGraphemes_;
+    } else {
+      // Same keys in the same order as the morph weights: their index is reused.
+      size_t morph = 0;
+      state.morphemesAsGraphemes = morphs.MapValues([&](const auto&) {
+        views_.clear();
+        for (int g : morphGraphemes_.Of(morph++)) views_.push_back(numbers_.Name(g));
+        return GraphemeList(views_);
+      });
+    }
     for (size_t c = 0; c < countedNames_.size(); ++c) state.graphemeUse->try_emplace(countedNames_[c], totals_[c]);
 
     // From here on the lists hold counted numbers (-1 for a grapheme never counted).
@@ -156,13 +173,17 @@ class CalculationTables {
     for (NumberLists* lists : {&morphGraphemes_, &wordGraphemes_})
       for (int& g : lists->items) g = countedOf_[static_cast<size_t>(g)];
     GraphemeElimination elimination(countedNames_.size());
-    for (size_t m = 0; m < morphValues_.size(); ++m)
-      elimination.AddMorph(countWords_ ? morphValues_[m] : 1, morphGraphemes_.Of(m));
-    for (size_t w = 0; w < wordGraphemes_.size(); ++w) elimination.AddWord(wordGraphemes_.Of(w));
-    for (const auto& [word, morph] : removals_) elimination.AddRemoval(word, morph);
+    std::vector<int64_t> weights;
+    weights.reserve(morphs.size());
+    for (const auto& entry : morphs) weights.push_back(countWords_ ? entry.second : 1);
+    elimination.SetMorphs(std::move(weights), std::move(morphGraphemes_));
+    elimination.SetWords(std::move(wordGraphemes_));
     for (const PendingRemoval& pending : pendingRemovals_) {
-      if (const int* morph = morphNumbers_.find(pending.key)) elimination.AddRemoval(pending.word, *morph);
+      const size_t root = morphs.index_of(pending.key);
+      if (root < morphs.size()) removals_.emplace_back(pending.word, static_cast<int>(root));
     }
+    elimination.SetRemovals(std::move(removals_));
+    pendingRemovals_ = decltype(pendingRemovals_)();  // the elimination needs the room
 
     std::vector<LessonKey> lessons;
     for (GraphemeElimination::Round& round : elimination.Run()) {
@@ -183,12 +204,10 @@ class CalculationTables {
   };
 
   int MorphNumber(std::string_view morph, const std::string& word) {
-    const bool wholeWord = morph == word;  // nearly every word: its one morph, no copy of the key
-    const int next = static_cast<int>(morphValues_.size());
-    auto [number, added] =
-        wholeWord ? morphNumbers_.try_emplace(word, next) : morphNumbers_.try_emplace(std::string(morph), next);
-    if (!added) return *number;
-    morphValues_.push_back(0);
+    const size_t known = morphs_.index_of(morph);
+    if (known < morphs_.size()) return static_cast<int>(known);
+    morphs_.try_emplace(std::string(morph), 0);
+    const bool wholeWord = morph == word;  // nearly every word: its one morph
     if (wholeWord && !IsAffixMorph(morph)) {
       const std::span<const int> wordIds = wordGraphemes_.Of(wordGraphemes_.size() - 1);
       morphGraphemes_.items.insert(morphGraphemes_.items.end(), wordIds.begin(), wordIds.end());
@@ -198,7 +217,15 @@ class CalculationTables {
       for (std::string_view g : views_) morphGraphemes_.items.push_back(numbers_.Of(g));
     }
     morphGraphemes_.EndList();
-    return static_cast<int>(morphValues_.size()) - 1;
+    return static_cast<int>(morphs_.size()) - 1;
+  }
+
+  // Adds the weight of a morph to the totals of its graphemes, every occurrence separately.
+  void Count(std::span<const int> graphemes, bool excluded, int64_t w) {
+    for (int g : graphemes) {
+      const int counted = CountedNumber(g);
+      if (!excluded) totals_[Index(counted)] = AddCounts(totals_[Index(counted)], w);
+    }
   }
 
   // The number of a grapheme among the counted ones, in order of first meeting in a morph.
@@ -221,8 +248,8 @@ class CalculationTables {
   std::vector<int> countedOf_;  // grapheme number -> counted number, or -1
   std::vector<std::string> countedNames_;
   std::vector<int64_t> totals_;
-  OrderedMap<std::string, int> morphNumbers_;  // in order of first meeting
-  std::vector<int64_t> morphValues_;
+  OrderedMap<std::string, int64_t>& morphs_;  // weight of every morph, in order of first meeting
+  const bool wordsAreTheirMorphs_;
   NumberLists morphGraphemes_;  // every occurrence
   NumberLists wordGraphemes_;
   std::vector<std::pair<int, int>> removals_;  // (word, root morph it removes)
@@ -238,7 +265,12 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   if (state.words.empty()) return;
   SortDigraphsLongestFirst(state.digraphs);
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
-  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size());
+  const auto& words = std::as_const(state.words);
+  const bool wordsAreTheirMorphs = std::all_of(words.begin(), words.end(), [](const auto& entry) {
+    return entry.second.affixForm == entry.first && !IsAffixMorph(entry.first);
+  });
+  CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size(), *state.analysisMorphemes,
+                           wordsAreTheirMorphs);
   // Same keys in the same order as the word table: its index is reused.
   state.wordsAsGraphemes =
       state.words.MapValues([&](const auto& entry) { return tables.AddWord(entry.first, entry.second); });
@@ -259,9 +291,9 @@ void StoreTeachingOrderBuildExampleWordsLists(WordAnalysis& state, const std::ve
     if (const auto* grapheme = std::get_if<std::string>(&entry)) slots.try_emplace(*grapheme, slots.size());
   std::vector<std::vector<int>> wordsOf(slots.size());
   for (size_t w = 0; w < weights.size() && state.wordsAsGraphemes; ++w) {
-    const std::vector<std::string>* graphemes = state.wordsAsGraphemes->find(weights.at_index(w).first);
+    const GraphemeList* graphemes = std::as_const(*state.wordsAsGraphemes).find(weights.at_index(w).first);
     if (!graphemes) continue;
-    for (const std::string& grapheme : *graphemes) {
+    for (std::string_view grapheme : *graphemes) {
       const size_t* slot = slots.find(grapheme);
       if (!slot) continue;
       std::vector<int>& words = wordsOf[*slot];

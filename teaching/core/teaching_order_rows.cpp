@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kWordGap = "  ";
 
 // A shown word: its sequence joined, with every entry equal to the lesson's grapheme in bold.
-void AppendShownWord(std::string& out, const std::vector<std::string>& sequence, const std::string& grapheme) {
-  for (const std::string& entry : sequence) {
+void AppendShownWord(std::string& out, const GraphemeList& sequence, const std::string& grapheme) {
+  for (std::string_view entry : sequence) {
     if (entry == grapheme) {
       out += kBoldOpen;
       AppendEscaped(out, entry);

@@ -14,8 +14,8 @@ std::optional<VowelDialogOffer> OfferVowelDialog(const WordAnalysis& state) {
   VowelDialogOffer offer;
   std::unordered_set<std::string_view, StringHash> seen;
   for (const auto& [word, graphemes] : *state.wordsAsGraphemes)
-    for (const std::string& grapheme : graphemes)
-      if (seen.insert(grapheme).second) offer.graphemes.push_back(grapheme);
+    for (std::string_view grapheme : graphemes)
+      if (seen.insert(grapheme).second) offer.graphemes.emplace_back(grapheme);
   if (offer.graphemes.empty()) return std::nullopt;
 
   if (state.user_defined_vowels) {

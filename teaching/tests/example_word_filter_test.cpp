@@ -15,7 +15,7 @@ using testing::TeachingState;
 std::string Shown(const std::optional<ShownSequence>& sequence) {
   if (!sequence) return "(dropped)";
   std::string out;
-  for (const std::string& entry : sequence->Entries()) out += entry;
+  for (std::string_view entry : sequence->Entries()) out += entry;
   return out;
 }
 

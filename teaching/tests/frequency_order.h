@@ -38,7 +38,7 @@ inline void SetFrequencyOrder(WordAnalysis& state) {
   for (const auto& [word, graphemes] : *state.wordsAsGraphemes) {
     if (graphemes.empty()) continue;
     size_t lesson = 0;
-    for (const std::string& g : graphemes) lesson = std::max(lesson, lessonOf.at(g));
+    for (std::string_view g : graphemes) lesson = std::max(lesson, lessonOf.at(g));
     state.graphemeExampleWords->at(std::get<std::string>((*state.teachingOrder)[lesson])).push_back(word);
   }
   state.sightWords.emplace();

@@ -49,7 +49,7 @@ std::string RemoveHyphens(const std::string& morph) {
   return out;
 }
 
-bool Contains(const std::vector<std::string>& sequence, const std::string& item) {
+bool Contains(const GraphemeList& sequence, const std::string& item) {
   return std::find(sequence.begin(), sequence.end(), item) != sequence.end();
 }
 
@@ -131,7 +131,8 @@ void ReferenceCalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, b
         analysisMorphemes[morph] = 0;
       if (!morphemesAsGraphemes.contains(morph))
         morphemesAsGraphemes[morph] = pattern.FindAll(BeginsOrEndsWithHyphen(morph) ? RemoveHyphens(morph) : morph);
-      for (const std::string& grapheme : morphemesAsGraphemes.at(morph)) {
+      for (std::string_view piece : morphemesAsGraphemes.at(morph)) {
+        const std::string grapheme(piece);
         if (!record.exclude)
           graphemeUse[grapheme] += w;
         else if (!graphemeUse.contains(grapheme))
@@ -145,7 +146,7 @@ void ReferenceCalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, b
   std::vector<std::string> G;
   for (const auto& [grapheme, total] : graphemeUse) G.push_back(grapheme);
   std::vector<std::pair<std::string, int64_t>> W(analysisWords.begin(), analysisWords.end());
-  std::map<std::string, std::pair<int64_t, const std::vector<std::string>*>> M;
+  std::map<std::string, std::pair<int64_t, const GraphemeList*>> M;
   for (const auto& [morph, value] : analysisMorphemes) M[morph] = {value, &morphemesAsGraphemes.at(morph)};
   std::vector<LessonKey> teachingOrder;
   while (!G.empty()) {

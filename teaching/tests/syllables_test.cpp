@@ -20,9 +20,9 @@ std::vector<std::string> Graphemes(const std::string& spaced) {
   return out;
 }
 
-std::string Joined(const std::vector<std::string>& sequence) {
+std::string Joined(const GraphemeList& sequence) {
   std::string out;
-  for (const std::string& entry : sequence) out += entry;
+  for (std::string_view entry : sequence) out += entry;
   return out;
 }
 

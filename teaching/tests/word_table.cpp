@@ -5,9 +5,10 @@ namespace boravin::testing_support {
 
 namespace {
 
-std::string Join(const std::vector<std::string>& items) {
+template <typename List>
+std::string Join(const List& items) {
   std::string out = "[";
-  for (const std::string& item : items) out += item + "|";
+  for (std::string_view item : items) out.append(item).append("|");
   return out + "]";
 }
 
@@ -30,12 +31,12 @@ std::string Describe(const char* name, const std::optional<Map>& map, Show show)
 std::string DescribeCalculation(const WordAnalysis& state) {
   auto number = [](int64_t n) { return std::to_string(n); };
   std::string out = "digraphs: " + Join(state.digraphs) + "\n";
-  out += Describe("wordsAsGraphemes", state.wordsAsGraphemes, Join);
-  out += Describe("morphemesAsGraphemes", state.morphemesAsGraphemes, Join);
+  out += Describe("wordsAsGraphemes", state.wordsAsGraphemes, Join<GraphemeList>);
+  out += Describe("morphemesAsGraphemes", state.morphemesAsGraphemes, Join<GraphemeList>);
   out += Describe("analysisWords", state.analysisWords, number);
   out += Describe("analysisMorphemes", state.analysisMorphemes, number);
   out += Describe("graphemeUse", state.graphemeUse, number);
-  out += Describe("graphemeExampleWords", state.graphemeExampleWords, Join);
+  out += Describe("graphemeExampleWords", state.graphemeExampleWords, Join<std::vector<std::string>>);
   out += "teachingOrder:";
   if (state.teachingOrder)
     for (const LessonKey& key : *state.teachingOrder) out.append(" ").append(Key(key));
