@@ -64,8 +64,8 @@ void ExamplesCell::CellData(Gtk::CellRenderer*, const Gtk::TreeModel::iterator& 
   row->get_value(markupColumn_, markup);
   std::string shown = ShownExamples(markup.raw(), kShownExampleBytes);
 
-  const std::string font = renderer_->property_font_desc().get_value().to_string().raw();
-  if (font != measuredFont_ || texts_.size() > kKeptTexts) {
+  const Pango::FontDescription font = renderer_->property_font_desc().get_value();
+  if (!measuredFont_.gobj() || !(font == measuredFont_) || texts_.size() > kKeptTexts) {
     texts_.clear();
     measuredFont_ = font;
   }
@@ -104,15 +104,22 @@ ExamplesCell::LaidOutText ExamplesCell::Layout(const std::string& markup) const 
 
   if (!LeftToRight(layout.get()) || view_.get_direction() == Gtk::TEXT_DIR_RTL) return text;
   // Gaps are the same in the markup and in its text: words, with their tags, hold no white space.
+  // A gap's first space is a cluster of its own: one walk over the clusters finds every gap.
   const std::string_view shownText(plain);
-  for (size_t inMarkup = markup.find(kGap), inText = shownText.find(kGap);
-       inMarkup != std::string::npos && inText != std::string_view::npos;
-       inMarkup = markup.find(kGap, inMarkup + kGap.size()), inText = shownText.find(kGap, inText + kGap.size())) {
-    PangoRectangle at;
-    pango_layout_index_to_pos(layout.get(), static_cast<int>(inText), &at);
+  size_t inMarkup = markup.find(kGap);
+  size_t inText = shownText.find(kGap);
+  const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> cluster(pango_layout_get_iter(layout.get()),
+                                                                                     &pango_layout_iter_free);
+  do {
+    if (inText == std::string_view::npos || inMarkup == std::string::npos) break;
+    if (static_cast<size_t>(pango_layout_iter_get_index(cluster.get())) != inText) continue;
+    PangoRectangle extents;
+    pango_layout_iter_get_cluster_extents(cluster.get(), nullptr, &extents);
     text.gapOffsets.push_back(inMarkup);
-    text.gapPixels.push_back(PANGO_PIXELS_FLOOR(at.x));
-  }
+    text.gapPixels.push_back(PANGO_PIXELS_FLOOR(extents.x));
+    inMarkup = markup.find(kGap, inMarkup + kGap.size());
+    inText = shownText.find(kGap, inText + kGap.size());
+  } while (pango_layout_iter_next_cluster(cluster.get()));
   return text;
 }
 

@@ -55,7 +55,7 @@ class ExamplesCell {
   // A view in fixed-height mode measures its rows again after every rebuild, and GTK measures a long
   // text twice, at the cost of drawing it: the shown texts, laid out in the font they were measured in.
   std::unordered_map<std::string, LaidOutText> texts_;
-  std::string measuredFont_;
+  Pango::FontDescription measuredFont_;
   // Cell data is asked for to measure and to read rows too (accessibility): only a drawing is cut.
   bool drawing_ = false;
   std::vector<sigc::connection> connections_;
