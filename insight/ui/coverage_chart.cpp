@@ -70,7 +70,8 @@ void CoverageChart::Update() {
   percentages_.clear();
   readableDistinct_.clear();
   lessonNames_.clear();
-  if (state.teachingOrder) {
+  // The chart follows the rows: an emptied list (a calculation on its way) has nothing to chart yet.
+  if (state.teachingOrder && list_.RowCount() > 0) {
     TextsKey key = KeyOf(state);
     if (!words_ || countedFrom_ != key) {
       words_ = std::make_unique<RunningWords>(state.fileLines, BreakClass(state.wordBreakChars));
