@@ -902,12 +902,13 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
     g_usleep(1000);
   }
   Flush();
-  g_signal_handler_disconnect(view, drawn);
-  g_signal_handler_disconnect(view, detached);
 
   EXPECT_GE(seen.drawsWithRowsAtRebuild, 1);
   EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
   EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
+
+  g_signal_handler_disconnect(view, drawn);
+  g_signal_handler_disconnect(view, detached);
   for (int row = 0; row < 4; ++row) {
     GdkRectangle area;
     GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
