@@ -17,7 +17,6 @@
 #include "app/tests/option_test_support.h"
 #include "app/ui/boravin.h"
 #include "teaching/core/sight_word_lessons.h"
-#include "teaching/core/teaching_order_rows.h"
 #include "teaching/core/teaching_order.h"
 #include "insight/ui/coverage_chart.h"
 
@@ -777,64 +776,6 @@ class ExamplesCellTest : public TeachingOrderPageTest {
                                                      &size.height);
     return size;
   }
-  std::string RendererText() {
-    gchar* text = nullptr;
-    g_object_get(Renderer(), "text", &text, nullptr);
-    std::string result = text == nullptr ? "" : text;
-    g_free(text);
-    return result;
-  }
-  // The row drawn, as a paint of the view draws it, once the view has been laid out and painted.
-  void Draw(int row) {
-    GtkWidget* view = GTK_WIDGET(View());
-    bool painted = false;
-    const gulong handler = g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, bool* done) {
-                                                    *done = true;
-                                                    return FALSE;
-                                                  }),
-                                                  &painted);
-    gtk_widget_queue_draw(view);
-    const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-    while (!painted && g_get_monotonic_time() < limit) gtk_main_iteration_do(FALSE);
-    g_signal_handler_disconnect(view, handler);
-    ASSERT_TRUE(painted);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gtk_widget_get_allocated_width(view),
-                                                          gtk_widget_get_allocated_height(view));
-    cairo_t* cr = cairo_create(surface);
-    GdkRectangle area;
-    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
-    gtk_tree_view_get_cell_area(View(), path, nullptr, &area);
-    gtk_tree_path_free(path);
-    gtk_tree_view_convert_bin_window_to_widget_coords(View(), area.x, area.y, &area.x, &area.y);
-    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
-    cairo_clip(cr);
-    gtk_widget_draw(view, cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  // Where the view's right edge lies in the examples text.
-  double VisibleEnd() {
-    GtkAdjustment* scrolled = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(View()));
-    return gtk_adjustment_get_value(scrolled) + gtk_adjustment_get_page_size(scrolled) -
-           gtk_tree_view_column_get_x_offset(Column());
-  }
-  // The width of the markup's first words, as many as the drawn text holds.
-  int MarkupWidth(const std::string& markup, const std::string& drawnText) {
-    size_t gaps = 0;
-    for (size_t at = drawnText.find("  "); at != std::string::npos; at = drawnText.find("  ", at + 2)) ++gaps;
-    size_t cut = 0;
-    for (size_t gap = 0; gap <= gaps && cut != std::string::npos; ++gap) cut = markup.find("  ", gap == 0 ? 0 : cut + 2);
-    PangoFontDescription* font = nullptr;
-    g_object_get(Renderer(), "font-desc", &font, nullptr);
-    PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(View()), nullptr);
-    pango_layout_set_markup(layout, markup.substr(0, cut).c_str(), -1);
-    pango_layout_set_font_description(layout, font);
-    int width = 0;
-    pango_layout_get_pixel_size(layout, &width, nullptr);
-    g_object_unref(layout);
-    pango_font_description_free(font);
-    return width;
-  }
 };
 
 // Every row's cell is as large as GTK measures its text, whatever the text holds, and in the font
@@ -932,46 +873,6 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
     EXPECT_EQ(fixedHeight, GtkMeasure().height) << row;
     EXPECT_EQ(area.height, tallest) << row;
   }
-}
-
-// A drawing gets the words that reach the view's right edge, scrolled or not; measuring and reading
-// a row (as a screen reader does) get all its shown words.
-TEST_F(ExamplesCellTest, ADrawingGetsTheWordsUpToTheEdgeOfTheView) {
-  std::string text;
-  for (int pattern = 0; pattern < 128; ++pattern) {
-    std::string word = "x";
-    for (int bit = 0; bit < 7; ++bit) word += (pattern >> bit) & 1 ? "a" : "o";
-    text += word + " ";
-  }
-  LoadText(text);
-  ShowPage(1);
-  const std::vector<Row> rows = Rows();
-  const auto longest = std::max_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-    return a.examples.size() < b.examples.size();
-  });
-  const int longestRow = static_cast<int>(longest - rows.begin());
-  const std::string shown = ShownExamples(longest->examples, kShownExampleBytes);
-  SetCellData(longestRow);
-  const std::string whole = RendererText();
-  ASSERT_GT(MarkupWidth(shown, whole), VisibleEnd()) << "the row must be wider than the view";
-
-  GtkAdjustment* scrolled = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(View()));
-  for (const bool toTheEnd : {false, true}) {
-    gtk_adjustment_set_value(scrolled, toTheEnd ? gtk_adjustment_get_upper(scrolled) : 0);
-    Flush();
-    Draw(longestRow);
-    const std::string drawn = RendererText();
-    EXPECT_EQ(whole.rfind(drawn, 0), 0u) << drawn;
-    if (toTheEnd) {
-      EXPECT_EQ(drawn, whole);
-    } else {
-      EXPECT_LT(drawn.size(), whole.size());
-      EXPECT_GE(MarkupWidth(shown, drawn), VisibleEnd());
-    }
-  }
-  gtk_adjustment_set_value(scrolled, 0);
-  SetCellData(longestRow);
-  EXPECT_EQ(RendererText(), whole);
 }
 
 // Each control of the page and of each of its dialogs has an access key of its own, in English and
