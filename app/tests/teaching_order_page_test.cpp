@@ -783,14 +783,15 @@ class ExamplesCellTest : public TeachingOrderPageTest {
 TEST_F(ExamplesCellTest, EachRowTakesTheSizeGtkMeasuresForItsText) {
   std::string longText;
   for (const char* a : {"ba", "da", "ga", "ka", "la", "na", "sa", "ta"})
-    for (const char* b : {"be", "de", "ge", "ke", "le", "ne", "se", "te", "we", "ye"}) longText += std::string(a) + b + " ";
+    for (const char* b : {"be", "de", "ge", "ke", "le", "ne", "se", "te", "we", "ye"})
+      longText += std::string(a) + b + " ";
   const std::vector<std::string> texts = {
       kWorkedExample,
-      "a&b a<b",                        // escaped in the markup
-      "cafe\u0301 e\u0301te\u0301",     // combining marks
-      "\u0643\u062A\u0628 \u0643\u062A\u0628\u064E",  // right to left
+      "a&b a<b",                                                  // escaped in the markup
+      "cafe\u0301 e\u0301te\u0301",                               // combining marks
+      "\u0643\u062A\u0628 \u0643\u062A\u0628\u064E",              // right to left
       "\u4E2D\u6587 \u0938\u0902\u0938\u094D\u0915\u0943\u0924",  // other scripts, fallback fonts
-      longText,                          // cut after its first words
+      longText,                                                   // cut after its first words
   };
   for (const std::string& font : {std::string(), std::string("DejaVu Serif 22")}) {
     if (!font.empty()) {
@@ -823,18 +824,19 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
     int drawsWithRowsAtRebuild = -1;
   } seen;
   GtkTreeView* view = View();
-  const gulong drawn = g_signal_connect(view, "draw", G_CALLBACK(+[](GtkTreeView* list, cairo_t*, Seen* counts) -> gboolean {
-                                          GtkTreeModel* model = gtk_tree_view_get_model(list);
-                                          if (model && gtk_tree_model_iter_n_children(model, nullptr) > 0)
-                                            ++counts->drawsWithRows;
-                                          return FALSE;
-                                        }),
-                                        &seen);
-  const gulong detached = g_signal_connect(view, "notify::model", G_CALLBACK(+[](GtkTreeView* list, GParamSpec*, Seen* counts) {
-                                             if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0)
-                                               counts->drawsWithRowsAtRebuild = counts->drawsWithRows;
-                                           }),
-                                           &seen);
+  const gulong drawn =
+      g_signal_connect(view, "draw", G_CALLBACK(+[](GtkTreeView* list, cairo_t*, Seen* counts) -> gboolean {
+                         GtkTreeModel* model = gtk_tree_view_get_model(list);
+                         if (model && gtk_tree_model_iter_n_children(model, nullptr) > 0) ++counts->drawsWithRows;
+                         return FALSE;
+                       }),
+                       &seen);
+  const gulong detached =
+      g_signal_connect(view, "notify::model", G_CALLBACK(+[](GtkTreeView* list, GParamSpec*, Seen* counts) {
+                         if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0)
+                           counts->drawsWithRowsAtRebuild = counts->drawsWithRows;
+                       }),
+                       &seen);
   gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
   FinishCalculation();
   const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
