@@ -915,6 +915,143 @@ TEST_F(TeachingOrderPageTest, SightWordRowsShowTheirMarkerInTheSymbolFont) {
   }
 }
 
+// The size the examples cell takes for a text, as GTK measures the text itself with the renderer.
+struct MeasuredCell {
+  int width = 0;
+  int height = 0;
+  bool operator==(const MeasuredCell&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const MeasuredCell& size) {
+  return out << size.width << "x" << size.height;
+}
+
+class ExamplesCellTest : public TeachingOrderPageTest {
+ protected:
+  GtkTreeViewColumn* Column() { return Get<GtkTreeViewColumn>("teachingOrderExamplesColumn"); }
+  GtkCellRenderer* Renderer() { return Get<GtkCellRenderer>("teachingOrderExamplesCellRenderer"); }
+  // The cell data of a row, as the view asks for it to measure or to read the row.
+  void SetCellData(int row) {
+    GtkTreeIter it;
+    ASSERT_TRUE(gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(Store()), &it, nullptr, row));
+    gtk_tree_view_column_cell_set_cell_data(Column(), GTK_TREE_MODEL(Store()), &it, FALSE, FALSE);
+  }
+  MeasuredCell FixedSize() {
+    MeasuredCell size;
+    gtk_cell_renderer_get_fixed_size(Renderer(), &size.width, &size.height);
+    return size;
+  }
+  // What GTK measures of the text the renderer holds, with no fixed size: its width, and its height
+  // where nothing makes it wrap (the renderer draws one line, whatever the width).
+  MeasuredCell GtkMeasure() {
+    gtk_cell_renderer_set_fixed_size(Renderer(), -1, -1);
+    MeasuredCell size;
+    int minimum = 0;
+    gtk_cell_renderer_get_preferred_width(Renderer(), GTK_WIDGET(View()), &minimum, &size.width);
+    gtk_cell_renderer_get_preferred_height_for_width(Renderer(), GTK_WIDGET(View()), G_MAXINT / PANGO_SCALE, &minimum,
+                                                     &size.height);
+    return size;
+  }
+};
+
+// Every row's cell is as large as GTK measures its text, whatever the text holds, and in the font
+// the cell draws with now.
+TEST_F(ExamplesCellTest, EachRowTakesTheSizeGtkMeasuresForItsText) {
+  std::string longText;
+  for (const char* a : {"ba", "da", "ga", "ka", "la", "na", "sa", "ta"})
+    for (const char* b : {"be", "de", "ge", "ke", "le", "ne", "se", "te", "we", "ye"})
+      longText += std::string(a) + b + " ";
+  const std::vector<std::string> texts = {
+      kWorkedExample,
+      "a&b a<b",                                                  // escaped in the markup
+      "cafe\u0301 e\u0301te\u0301",                               // combining marks
+      "\u0643\u062A\u0628 \u0643\u062A\u0628\u064E",              // right to left
+      "\u4E2D\u6587 \u0938\u0902\u0938\u094D\u0915\u0943\u0924",  // other scripts, fallback fonts
+      longText,                                                   // cut after its first words
+  };
+  for (const std::string& font : {std::string(), std::string("DejaVu Serif 22")}) {
+    if (!font.empty()) {
+      program.Window().Renderer().SetFont(font);
+      program.Window().ApplyNewFont();
+    }
+    for (const std::string& text : texts) {
+      LoadText(text);
+      ShowPage(1);
+      ASSERT_GT(Rows().size(), 1u) << text;
+      ASSERT_TRUE(InsertSightWordsInTeachingOrder(Analysis(), 0, {"ba", "a&b"}));
+      program.Window().UpdateTeachingOrderList();
+      for (int row = 0; row < static_cast<int>(Rows().size()); ++row) {
+        SetCellData(row);
+        const MeasuredCell fixed = FixedSize();
+        EXPECT_EQ(fixed, GtkMeasure()) << font << " " << text << " row " << row;
+      }
+      program.Window().suppress_word_discovery_warning = true;
+      ShowPage(0);
+    }
+  }
+}
+
+// The rows are rebuilt, to be measured anew, only after they were drawn once; then every row is
+// as high as GTK measures its tallest cell.
+TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
+  LoadText(kWorkedExample);
+  struct Seen {
+    int drawsWithRows = 0;
+    int drawsWithRowsAtRebuild = -1;
+  } seen;
+  GtkTreeView* view = View();
+  const gulong drawn =
+      g_signal_connect(view, "draw", G_CALLBACK(+[](GtkTreeView* list, cairo_t*, Seen* counts) -> gboolean {
+                         GtkTreeModel* model = gtk_tree_view_get_model(list);
+                         if (model && gtk_tree_model_iter_n_children(model, nullptr) > 0) ++counts->drawsWithRows;
+                         return FALSE;
+                       }),
+                       &seen);
+  const gulong detached =
+      g_signal_connect(view, "notify::model", G_CALLBACK(+[](GtkTreeView* list, GParamSpec*, Seen* counts) {
+                         if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0)
+                           counts->drawsWithRowsAtRebuild = counts->drawsWithRows;
+                       }),
+                       &seen);
+  gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
+  FinishCalculation();
+  const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+  while (seen.drawsWithRowsAtRebuild < 0 && g_get_monotonic_time() < limit) {
+    gtk_main_iteration_do(FALSE);
+    g_usleep(1000);
+  }
+  Flush();
+
+  EXPECT_GE(seen.drawsWithRowsAtRebuild, 1);
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
+
+  g_signal_handler_disconnect(view, drawn);
+  g_signal_handler_disconnect(view, detached);
+  for (int row = 0; row < 4; ++row) {
+    GdkRectangle area;
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_view_get_cell_area(view, path, Column(), &area);
+    gtk_tree_path_free(path);
+    // Each column's cell as GTK measures it for the row.
+    int tallest = 0;
+    GtkTreeIter it;
+    ASSERT_TRUE(gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(Store()), &it, nullptr, row));
+    GList* columns = gtk_tree_view_get_columns(view);
+    for (GList* column = columns; column != nullptr; column = column->next) {
+      auto* shown = GTK_TREE_VIEW_COLUMN(column->data);
+      gtk_tree_view_column_cell_set_cell_data(shown, GTK_TREE_MODEL(Store()), &it, FALSE, FALSE);
+      int height = 0;
+      gtk_tree_view_column_cell_get_size(shown, nullptr, nullptr, nullptr, nullptr, &height);
+      tallest = std::max(tallest, height);
+    }
+    g_list_free(columns);
+    SetCellData(row);
+    const int fixedHeight = FixedSize().height;
+    EXPECT_EQ(fixedHeight, GtkMeasure().height) << row;
+    EXPECT_EQ(area.height, tallest) << row;
+  }
+}
+
 // Each control of the page and of each of its dialogs has an access key of its own, in English and
 // in French.
 TEST_F(TeachingOrderPageTest, EveryAccessKeyOfThePageAndItsDialogsIsItsOwnInEachLanguage) {

@@ -21,7 +21,6 @@
 #include "base/core/translation.h"
 #include "base/core/user_messages.h"
 #include "lexicon_import/core/add_lexicon.h"
-#include "teaching/core/teaching_order_rows.h"
 #include "toolkit/ui/file_chooser_filter.h"
 #include "toolkit/ui/installed_fonts.h"
 #include "toolkit/ui/screen_fit.h"
@@ -119,7 +118,6 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       teachingOrderTreeView_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       teachingOrderLetterColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderLetterColumn)),
       teachingOrderLetterCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kTeachingOrderLetterCellRenderer)),
-      teachingOrderExamplesColumn_(builder.Object<Gtk::TreeViewColumn>(ui::kTeachingOrderExamplesColumn)),
       teachingOrderExamplesCellRenderer_(builder.Object<Gtk::CellRendererText>(ui::kTeachingOrderExamplesCellRenderer)),
       filterButton_(builder.Widget<Gtk::Button>(ui::kFilterButton)),
       teachingOrderTextFilter_(builder.Widget<Gtk::SearchEntry>(ui::kTeachingOrderTextFilter)),
@@ -157,16 +155,6 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
         const auto index = static_cast<size_t>(path.empty() ? -1 : path[0]);
         return index < analysis_->fileNames.size() ? EscapeMarkup(analysis_->fileNames[index]) : "";
       }) {
-  // The examples column shows column 2 as markup, whatever the UI definition maps there: as much of
-  // it as a cell can show, so that drawing a row of thousands of words stays quick.
-  teachingOrderExamplesColumn_->clear_attributes(*teachingOrderExamplesCellRenderer_.get());
-  teachingOrderExamplesColumn_->set_cell_data_func(
-      *teachingOrderExamplesCellRenderer_.get(), [](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
-        Glib::ustring markup;
-        row->get_value(2, markup);
-        static_cast<Gtk::CellRendererText*>(cell)->property_markup() = ShownExamples(markup.raw(), kShownExampleBytes);
-      });
-
   // Fixed sizing everywhere and fixed-height mode keep long teaching orders fast.
   for (Gtk::TreeViewColumn* column : teachingOrderTreeView_.get_columns()) {
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);

@@ -184,7 +184,6 @@ class BoravinWindow {
   Gtk::TreeView& teachingOrderTreeView_;
   Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderLetterColumn_;
   Glib::RefPtr<Gtk::CellRendererText> teachingOrderLetterCellRenderer_;
-  Glib::RefPtr<Gtk::TreeViewColumn> teachingOrderExamplesColumn_;
   Glib::RefPtr<Gtk::CellRendererText> teachingOrderExamplesCellRenderer_;
   Gtk::Button& filterButton_;
   Gtk::SearchEntry& teachingOrderTextFilter_;

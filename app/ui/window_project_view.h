@@ -28,6 +28,7 @@ class WindowProjectView : public ProjectView {
 
   // The teaching-order rows are rebuilt, then measured anew once drawn, as after a calculation.
   void UpdateTeachingOrderList() override;
+  void ClearTeachingOrderList() override { window_.TeachingOrder().Clear(); }
   void UpdateFilterCancelButton() override { window_.UpdateFilterCancelButton(); }
   void SaveLessonText() override { window_.SaveLessonText(); }
 

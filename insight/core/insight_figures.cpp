@@ -30,6 +30,11 @@ void InsightFigures::Refresh(const WordAnalysis& state) {
   warnings_ = FindLessonWarnings(state, *coverage_);
 }
 
+void InsightFigures::Clear() {
+  coverage_.reset();
+  warnings_.clear();
+}
+
 const std::vector<LessonCoverage>& InsightFigures::Lessons() const {
   static const std::vector<LessonCoverage> kNone;
   return coverage_ ? coverage_->Lessons() : kNone;

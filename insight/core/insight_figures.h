@@ -22,6 +22,8 @@ class InsightFigures {
  public:
   // Takes the figures of the analysis as it is now; no lessons without a teaching order.
   void Refresh(const WordAnalysis& state);
+  // No lessons until the next refresh; the running words stay counted.
+  void Clear();
 
   // One entry per lesson, first lesson first; empty without a teaching order.
   const std::vector<LessonCoverage>& Lessons() const;

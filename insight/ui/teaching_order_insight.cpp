@@ -7,13 +7,19 @@ namespace boravin {
 
 TeachingOrderInsight::TeachingOrderInsight(GtkBuilder& builder, TeachingOrderList& list,
                                            std::function<const WordAnalysis&()> analysis)
-    : analysis_(std::move(analysis)), chart_(builder, list, analysis_, figures_), warningMarks_(builder) {
+    : list_(list), analysis_(std::move(analysis)), chart_(builder, list, analysis_, figures_), warningMarks_(builder) {
   rowsChanged_ = list.signal_rows_changed().connect(sigc::mem_fun(*this, &TeachingOrderInsight::Update));
   Update();
 }
 
 void TeachingOrderInsight::Update() {
-  figures_.Refresh(analysis_());
+  // An emptied list (a calculation on its way) has nothing to show yet: its figures would be the
+  // stale order's, and counting them would only delay the new one.
+  if (list_.RowCount() == 0) {
+    figures_.Clear();
+  } else {
+    figures_.Refresh(analysis_());
+  }
   ShowFigures();
 }
 

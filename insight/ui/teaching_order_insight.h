@@ -39,6 +39,7 @@ class TeachingOrderInsight {
   LessonWarningMarks& WarningMarks() { return warningMarks_; }
 
  private:
+  TeachingOrderList& list_;
   std::function<const WordAnalysis&()> analysis_;
   InsightFigures figures_;
   CoverageChart chart_;

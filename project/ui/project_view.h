@@ -32,6 +32,8 @@ class ProjectView {
 
   // The Teaching Order page: its rows from the state, with the row-height fix queued after them.
   virtual void UpdateTeachingOrderList() = 0;
+  // No teaching-order rows, until the next rebuild.
+  virtual void ClearTeachingOrderList() = 0;
   // The filter buttons of the Teaching Order page, from the state's filters.
   virtual void UpdateFilterCancelButton() = 0;
   // The Lesson Texts page: stores the editor's text under the selected lesson before a save.

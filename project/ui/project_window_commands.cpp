@@ -56,7 +56,6 @@ ProjectWindowCommands::ProjectWindowCommands(GtkBuilder& builder, ProjectView& v
       countEachWord_(builder.Widget<Gtk::RadioButton>(ui::kCountWordEachTimeRadioButton)),
       countOnlyOnce_(builder.Widget<Gtk::RadioButton>(ui::kCountWordOnlyOnceRadioButton)),
       filterTextEntry_(builder.Widget<Gtk::Entry>(ui::kFilterTextEntry)),
-      teachingOrderListStore_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
       lessonTextsTextBuffer_(builder.Object<Gtk::TextBuffer>(ui::kLessonTextsTextBuffer)) {
   titleWatch_ = Glib::signal_timeout().connect(
       [this] {
@@ -97,7 +96,7 @@ void ProjectWindowCommands::NewProject() {
   filterTextEntry_.set_text("");
   view_.UpdateWordList();
   lessonTextsTextBuffer_->set_text("");
-  teachingOrderListStore_->clear();
+  view_.ClearTeachingOrderList();
   view_.ShowSummaryStatusBar();
   view_.Renderer().SetFont(view_.Renderer().DefaultFontName());
   view_.ApplyNewFont();
@@ -190,7 +189,7 @@ bool ProjectWindowCommands::Load(const std::string& path, LoadKind kind) {
 
   const bool teachingOrderChanged = state.teachingOrderChanged;
   const bool dataChanged = state.dataChanged;
-  teachingOrderListStore_->clear();
+  view_.ClearTeachingOrderList();
   ApplyOptions(loaded->options);
   state.teachingOrderChanged = teachingOrderChanged;
   state.dataChanged = dataChanged;

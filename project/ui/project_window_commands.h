@@ -5,7 +5,6 @@
 #include <glibmm/main.h>
 #include <gtkmm/checkbutton.h>
 #include <gtkmm/entry.h>
-#include <gtkmm/liststore.h>
 #include <gtkmm/menuitem.h>
 #include <gtkmm/radiobutton.h>
 #include <gtkmm/textbuffer.h>
@@ -75,7 +74,6 @@ class ProjectWindowCommands {
   Gtk::RadioButton& countEachWord_;
   Gtk::RadioButton& countOnlyOnce_;
   Gtk::Entry& filterTextEntry_;
-  Glib::RefPtr<Gtk::ListStore> teachingOrderListStore_;
   Glib::RefPtr<Gtk::TextBuffer> lessonTextsTextBuffer_;
   // Every change flag is a plain field set all over the program: the title follows it by a look
   // four times a second, which costs nothing when the title already fits.

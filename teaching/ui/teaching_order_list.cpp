@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include <glibmm/main.h>
-
 #include "toolkit/ui/ui_objects.h"
 
 namespace boravin {
@@ -34,11 +32,18 @@ TeachingOrderList::OwnEdit::~OwnEdit() {
   list_.rowsChanged_.emit();
 }
 
+TeachingOrderList::LessonListDetached::LessonListDetached(TeachingOrderList& list) : list_(list) {
+  list_.lessonTextsTreeView_.unset_model();
+}
+
+TeachingOrderList::LessonListDetached::~LessonListDetached() { list_.lessonTextsTreeView_.set_model(list_.store_); }
+
 TeachingOrderList::TeachingOrderList(GtkBuilder& builder)
     : store_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
       view_(builder.Widget<Gtk::TreeView>(ui::kTeachingOrderTreeView)),
       lessonTextsTreeView_(builder.Widget<Gtk::TreeView>(ui::kLessonTextsTreeView)),
-      removeSightWordsButton_(builder.Widget<Gtk::Button>(ui::kRemoveSightWordsButton)) {
+      removeSightWordsButton_(builder.Widget<Gtk::Button>(ui::kRemoveSightWordsButton)),
+      examples_(builder, kExamplesColumn) {
   // A drag inserts a copy of the row at its new place, then deletes the row it came from.
   rowInserted_ = store_->signal_row_inserted().connect([this](const Gtk::TreeModel::Path& path, const auto&) {
     const size_t at = std::min(static_cast<size_t>(path.front()), origins_.size());
@@ -61,7 +66,9 @@ void TeachingOrderList::UpdateTeachingOrderList(const WordAnalysis& state) {
 }
 
 void TeachingOrderList::Clear() {
+  examples_.Forget();
   OwnEdit edit(*this);
+  LessonListDetached detached(*this);
   store_->clear();
 }
 
@@ -150,8 +157,8 @@ void TeachingOrderList::on_teachingOrderTreeView_change() {
 }
 
 void TeachingOrderList::QueueHeightFix() {
-  heightFix_.disconnect();
-  heightFix_ = Glib::signal_idle().connect(sigc::mem_fun(*this, &TeachingOrderList::_fix_teaching_order_heights_after_draw));
+  // An idle callback may run before the first frame, and the rows would be measured twice unseen.
+  heightFix_.Queue(view_, [this] { _fix_teaching_order_heights_after_draw(); });
 }
 
 bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
@@ -162,6 +169,7 @@ bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
   const std::optional<size_t> selected = SelectedRow();
   {
     OwnEdit edit(*this);
+    LessonListDetached detached(*this);
     view_.unset_model();
     store_->clear();
     for (const TeachingOrderRow& row : rows) AppendRow(row);

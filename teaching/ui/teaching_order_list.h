@@ -13,6 +13,8 @@
 
 #include "analysis/core/word_analysis.h"
 #include "teaching/core/teaching_order_rows.h"
+#include "teaching/ui/examples_cell.h"
+#include "toolkit/ui/after_next_paint.h"
 #include "toolkit/ui/gtk_builder.h"
 
 namespace boravin {
@@ -20,8 +22,6 @@ namespace boravin {
 class TeachingOrderList {
  public:
   explicit TeachingOrderList(GtkBuilder& builder);
-  // A row rebuild still queued must not run on a list that is gone.
-  ~TeachingOrderList() { heightFix_.disconnect(); }
   TeachingOrderList(const TeachingOrderList&) = delete;
   TeachingOrderList& operator=(const TeachingOrderList&) = delete;
 
@@ -59,7 +59,7 @@ class TeachingOrderList {
   // Detaches the store, rebuilds its rows and attaches it again, so that the view in fixed-height
   // mode measures its rows anew once they have been drawn. Returns false: an idle callback runs once.
   bool _fix_teaching_order_heights_after_draw();
-  // Queues that rebuild as an idle callback of the main loop, once.
+  // Queues that rebuild, once, to run after the view's next paint (at once when it is not shown).
   void QueueHeightFix();
 
   Gtk::TreeView& View() { return view_; }
@@ -79,6 +79,19 @@ class TeachingOrderList {
    private:
     TeachingOrderList& list_;
   };
+  // While every row goes, the lesson list does not show the store: a view moves its cursor, selecting,
+  // to the next row at each row removed, and the lesson list would load and mark each lesson on the
+  // way. The teaching-order view keeps the store, and with it the row height it measured.
+  class LessonListDetached {
+   public:
+    explicit LessonListDetached(TeachingOrderList& list);
+    ~LessonListDetached();
+    LessonListDetached(const LessonListDetached&) = delete;
+    LessonListDetached& operator=(const LessonListDetached&) = delete;
+
+   private:
+    TeachingOrderList& list_;
+  };
   void AppendRow(const TeachingOrderRow& row);
   TeachingOrderRow RowAt(size_t row) const;
 
@@ -86,13 +99,15 @@ class TeachingOrderList {
 
   Glib::RefPtr<Gtk::ListStore> store_;
   Gtk::TreeView& view_;
-  sigc::connection heightFix_;
   Gtk::TreeView& lessonTextsTreeView_;
   Gtk::Button& removeSightWordsButton_;
+  ExamplesCell examples_;
   std::vector<size_t> origins_;  // per row; kMovedIn for a row the view inserted
   sigc::connection rowInserted_;
   sigc::connection rowDeleted_;
   sigc::signal<void()> rowsChanged_;
+  // Last, so that a rebuild still queued goes before the rows it would rebuild.
+  AfterNextPaint heightFix_;
 };
 
 }  // namespace boravin

@@ -43,7 +43,9 @@ void AfterNextPaint::Cancel() {
 }
 
 void AfterNextPaint::StopWaitingForPaint() {
-  if (clock_ && paintedHandler_ != 0) g_signal_handler_disconnect(clock_->gobj(), paintedHandler_);
+  // A clock whose window went has let go of its handlers already.
+  if (clock_ && paintedHandler_ != 0 && g_signal_handler_is_connected(clock_->gobj(), paintedHandler_))
+    g_signal_handler_disconnect(clock_->gobj(), paintedHandler_);
   paintedHandler_ = 0;
   clock_.reset();
 }
