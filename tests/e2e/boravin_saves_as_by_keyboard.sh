@@ -26,8 +26,7 @@ focus "$chooser"
 # The name field holds the suggested name, selected: typing replaces it.
 settle
 xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "$home/notes"
-settle
+type_into_focused_field "$home/notes"
 xdotool key --clearmodifiers Return
 message=$(visible_window '^Error$') || fail "a name without .bvdata was not refused"
 focus "$message"

@@ -60,8 +60,14 @@ type_into_text_chooser() {
   focus "$chooser"
   xdotool key --clearmodifiers ctrl+l
   settle
+  type_into_focused_field "$1"
+}
+
+# Types TEXT into the focused text field and waits until the field holds it all (a path field may
+# add a completion after it).
+type_into_focused_field() {
   xdotool type --delay 20 "$1"
-  settle
+  "$here/focused_text.py" Boravin "$1" 10 --prefix >/dev/null || fail "the focused field did not take \"$1\""
 }
 
 add_text_through_chooser() {
