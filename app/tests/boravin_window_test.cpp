@@ -7,6 +7,7 @@
 #include <gtkmm/menuitem.h>
 #include <gtkmm/treemodelsort.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,7 +237,7 @@ TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
   EXPECT_TRUE(HeaderShows(0, GTK_SORT_DESCENDING));
 }
 
-TEST_F(BoravinWindowTest, ViewRowsMapToTheirStoreRowsAndKeepTheSelectionWhileShown) {
+TEST_F(BoravinWindowTest, ViewRowsMapToTheirWordsAndKeepTheSelectionWhileShown) {
   AddWord("mona", 4);
   AddWord("kela", 3);
   AddWord("tuka", 2);
@@ -245,10 +246,8 @@ TEST_F(BoravinWindowTest, ViewRowsMapToTheirStoreRowsAndKeepTheSelectionWhileSho
   SortByHeader(0, GTK_SORT_DESCENDING);
   gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "ka");
   auto wordAt = [this](const char* viewPath) {
-    Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path(viewPath));
-    Glib::ustring word;
-    if (row) row->get_value(WordListModels::kWordColumn, word);
-    return word.raw();
+    const std::optional<size_t> row = program.Window().WordList().RowAt(Gtk::TreeModel::Path(viewPath));
+    return row ? program.Window().WordList().RowData(*row).word : "";
   };
   EXPECT_EQ(wordAt("0"), "tuka");
   EXPECT_EQ(wordAt("1"), "aka");
@@ -277,10 +276,10 @@ TEST_F(BoravinWindowTest, ARowChangedInPlaceIsFilteredAndSortedByItsNewMarkup) {
   program.Window().UpdateWordList();
   SortByHeader(0, GTK_SORT_ASCENDING);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mi", "zo"}));
-  // As a word edit writes a new markup form into the store row behind the activated row.
-  Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path("1"));
+  // As a word edit gives the row behind the activated row a new markup form.
+  const std::optional<size_t> row = program.Window().WordList().RowAt(Gtk::TreeModel::Path("1"));
   ASSERT_TRUE(row);
-  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<span foreground=\"gray\">a</span><b>zo</b>"));
+  program.Window().WordList().ChangeRow(*row, "\u200B<span foreground=\"gray\">a</span><b>zo</b>", 1);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo", "mi"}));
   gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "AZ");
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
@@ -300,17 +299,17 @@ TEST_F(BoravinWindowTest, AChangedRowIsRedrawnInPlaceOrLeavesTheFilteredRows) {
                                             *static_cast<int*>(index) = gtk_tree_path_get_indices(path)[0];
                                           }),
                                           &redrawn);
-  Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path("1"));
+  const std::optional<size_t> row = program.Window().WordList().RowAt(Gtk::TreeModel::Path("1"));
   ASSERT_TRUE(row);
-  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<b>zo</b><span foreground=\"gray\">ka</span>"));
+  program.Window().WordList().ChangeRow(*row, "\u200B<b>zo</b><span foreground=\"gray\">ka</span>", 1);
   EXPECT_EQ(gtk_tree_view_get_model(WordListView()), shown);
   EXPECT_EQ(redrawn, 1);
   g_signal_handler_disconnect(shown, handler);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"zo", "zoka"}));
 
-  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<b>xoka</b>"));
+  program.Window().WordList().ChangeRow(*row, "\u200B<b>xoka</b>", 1);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"zo"}));
-  EXPECT_FALSE(program.Window().WordListStoreRow(Gtk::TreeModel::Path("1")));
+  EXPECT_FALSE(program.Window().WordList().RowAt(Gtk::TreeModel::Path("1")));
 }
 
 TEST_F(BoravinWindowTest, FullPathCheckBoxSwitchesTheFileNames) {
