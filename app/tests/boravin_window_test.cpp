@@ -214,7 +214,7 @@ TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
   AddWord("mona", 2);
   AddWord("kela", 1);
   program.Window().UpdateWordList();
-  // Before any click the rows come in the store's order: highest count first.
+  // Before any click the rows come in the order of the fill: highest count first.
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mona", "kela"}));
   EXPECT_FALSE(gtk_tree_view_column_get_sort_indicator(HeaderOf(0)));
 
@@ -283,6 +283,33 @@ TEST_F(BoravinWindowTest, ARowChangedInPlaceIsFilteredAndSortedByItsNewMarkup) {
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo", "mi"}));
   gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "AZ");
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
+}
+
+// A row whose count changes moves to its place under the count header's sort, and stays selected.
+TEST_F(BoravinWindowTest, ARowWhoseCountChangesMovesUnderTheCountSortAndStaysSelected) {
+  AddWord("mi", 1);
+  AddWord("zo", 2);
+  AddWord("ka", 3);
+  program.Window().UpdateWordList();
+  SortByHeader(1, GTK_SORT_DESCENDING);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"ka", "zo", "mi"}));
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(WordListView());
+  GtkTreePath* last = gtk_tree_path_new_from_string("2");
+  gtk_tree_selection_select_path(selection, last);
+  gtk_tree_path_free(last);
+
+  WordListModels& list = program.Window().WordList();
+  const std::optional<size_t> row = list.RowAt(Gtk::TreeModel::Path("2"));
+  ASSERT_TRUE(row);
+  list.ChangeRow(*row, list.RowData(*row).markup, 5);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mi", "ka", "zo"}));
+  GtkTreeModel* shown = nullptr;
+  GtkTreeIter selected;
+  ASSERT_TRUE(gtk_tree_selection_get_selected(selection, &shown, &selected));
+  gint64 count = 0;
+  gtk_tree_model_get(shown, &selected, WordListModels::kCountColumn, &count, -1);
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(list.RowData(*list.RowAt(Gtk::TreeModel::Path("0"))).word, "mi");
 }
 
 // A changed row that keeps its place and its visibility is redrawn where it stands (the view keeps

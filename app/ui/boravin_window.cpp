@@ -163,6 +163,9 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   }
   wordListTreeView_.set_fixed_height_mode(true);
+  // The file list's one column already cuts names to its width, and its rows are lines of one font:
+  // measured once, not row by row after every refill (of a whole Bible's books on each Open).
+  fileListTreeView_.set_fixed_height_mode(true);
   // Drawn from the row's markup, per shown row only; see ShownWordMarkup.
   wordListWordColumn_->set_cell_data_func(
       *wordListWordCellRenderer_.get(), [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
