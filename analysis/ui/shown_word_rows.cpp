@@ -1,4 +1,4 @@
-// A flat tree model over chosen rows of the word list's store, registered as a GObject type.
+// A flat tree model over chosen rows of the word list's rows, registered as a GObject type.
 #include "analysis/ui/shown_word_rows.h"
 
 #include <cstdint>
@@ -8,11 +8,16 @@ namespace boravin {
 
 namespace {
 
+// What a model presents; GObject instances are not constructed, so it is held by pointer.
+struct Presented {
+  std::shared_ptr<const std::vector<WordListRow>> rows;
+  std::shared_ptr<const std::vector<size_t>> shown;
+};
+
 struct ShownWordRows {
   GObject parent;
   gint stamp;
-  GtkTreeModel* store;
-  std::vector<GtkTreeIter>* rows;
+  Presented* presented;
 };
 
 struct ShownWordRowsClass {
@@ -28,8 +33,10 @@ ShownWordRows* Self(GtkTreeModel* model) {
 
 size_t Index(const GtkTreeIter* iter) { return static_cast<size_t>(reinterpret_cast<uintptr_t>(iter->user_data)); }
 
+size_t ShownCount(ShownWordRows* self) { return self->presented->shown->size(); }
+
 gboolean Point(ShownWordRows* self, GtkTreeIter* iter, size_t index) {
-  if (index >= self->rows->size()) {
+  if (index >= ShownCount(self)) {
     iter->stamp = 0;
     return FALSE;
   }
@@ -42,10 +49,18 @@ gboolean Point(ShownWordRows* self, GtkTreeIter* iter, size_t index) {
 
 GtkTreeModelFlags GetFlags(GtkTreeModel*) { return GTK_TREE_MODEL_LIST_ONLY; }
 
-gint GetNColumns(GtkTreeModel* model) { return gtk_tree_model_get_n_columns(Self(model)->store); }
+gint GetNColumns(GtkTreeModel*) { return 3; }
 
-GType GetColumnType(GtkTreeModel* model, gint column) {
-  return gtk_tree_model_get_column_type(Self(model)->store, column);
+GType GetColumnType(GtkTreeModel*, gint column) {
+  switch (column) {
+    case WordListRow::kMarkupColumn:
+    case WordListRow::kWordColumn:
+      return G_TYPE_STRING;
+    case WordListRow::kCountColumn:
+      return G_TYPE_INT64;
+    default:
+      return G_TYPE_INVALID;
+  }
 }
 
 gboolean GetIter(GtkTreeModel* model, GtkTreeIter* iter, GtkTreePath* path) {
@@ -58,13 +73,18 @@ GtkTreePath* GetPath(GtkTreeModel*, GtkTreeIter* iter) {
 }
 
 void GetValue(GtkTreeModel* model, GtkTreeIter* iter, gint column, GValue* value) {
+  const GType type = GetColumnType(model, column);
+  if (type == G_TYPE_INVALID) return;
+  g_value_init(value, type);
   ShownWordRows* self = Self(model);
   // An iterator of another model, or of an earlier one, reads as an empty value of the column.
-  if (iter->stamp != self->stamp || Index(iter) >= self->rows->size()) {
-    g_value_init(value, gtk_tree_model_get_column_type(self->store, column));
-    return;
+  if (iter->stamp != self->stamp || Index(iter) >= ShownCount(self)) return;
+  const WordListRow& row = (*self->presented->rows)[(*self->presented->shown)[Index(iter)]];
+  if (column == WordListRow::kCountColumn) {
+    g_value_set_int64(value, row.count);
+  } else {
+    g_value_set_string(value, (column == WordListRow::kMarkupColumn ? row.markup : row.word).c_str());
   }
-  gtk_tree_model_get_value(self->store, &(*self->rows)[Index(iter)], column, value);
 }
 
 gboolean IterNext(GtkTreeModel* model, GtkTreeIter* iter) { return Point(Self(model), iter, Index(iter) + 1); }
@@ -86,7 +106,7 @@ gboolean IterChildren(GtkTreeModel* model, GtkTreeIter* iter, GtkTreeIter* paren
 gboolean IterHasChild(GtkTreeModel*, GtkTreeIter*) { return FALSE; }
 
 gint IterNChildren(GtkTreeModel* model, GtkTreeIter* iter) {
-  return iter != nullptr ? 0 : static_cast<gint>(Self(model)->rows->size());
+  return iter != nullptr ? 0 : static_cast<gint>(ShownCount(Self(model)));
 }
 
 gboolean IterParent(GtkTreeModel*, GtkTreeIter*, GtkTreeIter*) { return FALSE; }
@@ -110,8 +130,7 @@ void InitTreeModel(gpointer interfaceTable, gpointer) {
 
 void Finalize(GObject* object) {
   auto* self = reinterpret_cast<ShownWordRows*>(object);
-  delete self->rows;
-  g_object_unref(self->store);
+  delete self->presented;
   G_OBJECT_CLASS(g_type_class_peek_parent(G_OBJECT_GET_CLASS(object)))->finalize(object);
 }
 
@@ -131,18 +150,14 @@ GType ShownWordRowsType() {
 
 }  // namespace
 
-GtkTreeModel* NewShownWordRows(GtkTreeModel* store, std::vector<GtkTreeIter> rows) {
+GtkTreeModel* NewShownWordRows(std::shared_ptr<const std::vector<WordListRow>> rows,
+                               std::shared_ptr<const std::vector<size_t>> shown) {
   auto* self = static_cast<ShownWordRows*>(g_object_new(ShownWordRowsType(), nullptr));
   // A stamp of its own, so that an iterator of an earlier model is told apart.
   static gint lastStamp = 0;
   self->stamp = ++lastStamp == 0 ? ++lastStamp : lastStamp;
-  self->store = GTK_TREE_MODEL(g_object_ref(store));
-  self->rows = new std::vector<GtkTreeIter>(std::move(rows));
+  self->presented = new Presented{std::move(rows), std::move(shown)};
   return GTK_TREE_MODEL(self);
-}
-
-const GtkTreeIter& ShownWordRowInStore(GtkTreeModel* shown, const GtkTreeIter& row) {
-  return (*Self(shown)->rows)[Index(&row)];
 }
 
 }  // namespace boravin

@@ -7,6 +7,7 @@
 #include <gtkmm/menuitem.h>
 #include <gtkmm/treemodelsort.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,7 +214,7 @@ TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
   AddWord("mona", 2);
   AddWord("kela", 1);
   program.Window().UpdateWordList();
-  // Before any click the rows come in the store's order: highest count first.
+  // Before any click the rows come in the order of the fill: highest count first.
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mona", "kela"}));
   EXPECT_FALSE(gtk_tree_view_column_get_sort_indicator(HeaderOf(0)));
 
@@ -236,7 +237,7 @@ TEST_F(BoravinWindowTest, HeaderSortSurvivesFillsAndFilterKeystrokes) {
   EXPECT_TRUE(HeaderShows(0, GTK_SORT_DESCENDING));
 }
 
-TEST_F(BoravinWindowTest, ViewRowsMapToTheirStoreRowsAndKeepTheSelectionWhileShown) {
+TEST_F(BoravinWindowTest, ViewRowsMapToTheirWordsAndKeepTheSelectionWhileShown) {
   AddWord("mona", 4);
   AddWord("kela", 3);
   AddWord("tuka", 2);
@@ -245,10 +246,8 @@ TEST_F(BoravinWindowTest, ViewRowsMapToTheirStoreRowsAndKeepTheSelectionWhileSho
   SortByHeader(0, GTK_SORT_DESCENDING);
   gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "ka");
   auto wordAt = [this](const char* viewPath) {
-    Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path(viewPath));
-    Glib::ustring word;
-    if (row) row->get_value(WordListModels::kWordColumn, word);
-    return word.raw();
+    const std::optional<size_t> row = program.Window().WordList().RowAt(Gtk::TreeModel::Path(viewPath));
+    return row ? program.Window().WordList().RowData(*row).word : "";
   };
   EXPECT_EQ(wordAt("0"), "tuka");
   EXPECT_EQ(wordAt("1"), "aka");
@@ -277,13 +276,40 @@ TEST_F(BoravinWindowTest, ARowChangedInPlaceIsFilteredAndSortedByItsNewMarkup) {
   program.Window().UpdateWordList();
   SortByHeader(0, GTK_SORT_ASCENDING);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mi", "zo"}));
-  // As a word edit writes a new markup form into the store row behind the activated row.
-  Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path("1"));
+  // As a word edit gives the row behind the activated row a new markup form.
+  const std::optional<size_t> row = program.Window().WordList().RowAt(Gtk::TreeModel::Path("1"));
   ASSERT_TRUE(row);
-  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<span foreground=\"gray\">a</span><b>zo</b>"));
+  program.Window().WordList().ChangeRow(*row, "\u200B<span foreground=\"gray\">a</span><b>zo</b>", 1);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo", "mi"}));
   gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "AZ");
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
+}
+
+// A row whose count changes moves to its place under the count header's sort, and stays selected.
+TEST_F(BoravinWindowTest, ARowWhoseCountChangesMovesUnderTheCountSortAndStaysSelected) {
+  AddWord("mi", 1);
+  AddWord("zo", 2);
+  AddWord("ka", 3);
+  program.Window().UpdateWordList();
+  SortByHeader(1, GTK_SORT_DESCENDING);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"ka", "zo", "mi"}));
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(WordListView());
+  GtkTreePath* last = gtk_tree_path_new_from_string("2");
+  gtk_tree_selection_select_path(selection, last);
+  gtk_tree_path_free(last);
+
+  WordListModels& list = program.Window().WordList();
+  const std::optional<size_t> row = list.RowAt(Gtk::TreeModel::Path("2"));
+  ASSERT_TRUE(row);
+  list.ChangeRow(*row, list.RowData(*row).markup, 5);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mi", "ka", "zo"}));
+  GtkTreeModel* shown = nullptr;
+  GtkTreeIter selected;
+  ASSERT_TRUE(gtk_tree_selection_get_selected(selection, &shown, &selected));
+  gint64 count = 0;
+  gtk_tree_model_get(shown, &selected, WordListModels::kCountColumn, &count, -1);
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(list.RowData(*list.RowAt(Gtk::TreeModel::Path("0"))).word, "mi");
 }
 
 // A changed row that keeps its place and its visibility is redrawn where it stands (the view keeps
@@ -300,17 +326,17 @@ TEST_F(BoravinWindowTest, AChangedRowIsRedrawnInPlaceOrLeavesTheFilteredRows) {
                                             *static_cast<int*>(index) = gtk_tree_path_get_indices(path)[0];
                                           }),
                                           &redrawn);
-  Gtk::TreeModel::iterator row = program.Window().WordListStoreRow(Gtk::TreeModel::Path("1"));
+  const std::optional<size_t> row = program.Window().WordList().RowAt(Gtk::TreeModel::Path("1"));
   ASSERT_TRUE(row);
-  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<b>zo</b><span foreground=\"gray\">ka</span>"));
+  program.Window().WordList().ChangeRow(*row, "\u200B<b>zo</b><span foreground=\"gray\">ka</span>", 1);
   EXPECT_EQ(gtk_tree_view_get_model(WordListView()), shown);
   EXPECT_EQ(redrawn, 1);
   g_signal_handler_disconnect(shown, handler);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"zo", "zoka"}));
 
-  row->set_value(WordListModels::kMarkupColumn, Glib::ustring("\u200B<b>xoka</b>"));
+  program.Window().WordList().ChangeRow(*row, "\u200B<b>xoka</b>", 1);
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"zo"}));
-  EXPECT_FALSE(program.Window().WordListStoreRow(Gtk::TreeModel::Path("1")));
+  EXPECT_FALSE(program.Window().WordList().RowAt(Gtk::TreeModel::Path("1")));
 }
 
 TEST_F(BoravinWindowTest, FullPathCheckBoxSwitchesTheFileNames) {

@@ -250,7 +250,7 @@ TEST_F(ProjectCommandsTest, OpenShowsTheWholeProjectAndAppliesItsOptionsByTheirC
   EXPECT_EQ(WordListWords(), (std::vector<std::string>{"tuka", "mona",
                                                        "\xc5\x8b"
                                                        "ala"}));
-  EXPECT_EQ(program.Window().WordListStore()->children().size(), 3u) << "the word list shows the loaded words";
+  EXPECT_EQ(program.Window().WordList().ShownCount(), 3u) << "the word list shows the loaded words";
   EXPECT_EQ(WindowTitle(), "options.bvdata \u2014 Boravin");
   EXPECT_TRUE(Active("affixesSeparateWordsRadioButton"));
   EXPECT_TRUE(Active("countWordOnlyOnceRadioButton"));

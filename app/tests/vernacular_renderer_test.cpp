@@ -111,6 +111,33 @@ TEST_F(VernacularRendererTest, AFractionalSizeReachesTheCellsButNotTheClass) {
   EXPECT_EQ(CellFont("wordListWordCellRenderer"), "Noto Sans 10.5");
 }
 
+// The class rule is loaded only when it changes; each new font, and a return to an earlier one,
+// still reaches the entries of the class once the window has drawn.
+TEST_F(VernacularRendererTest, EachNewClassRuleReachesTheEntries) {
+  GtkWidget* entry = Get<GtkWidget>("filterTextEntry");
+  auto shownSize = [entry] {
+    for (int frame = 0; frame < 5; ++frame) {
+      g_usleep(20000);
+      testing::Flush();
+    }
+    PangoFontDescription* font = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(entry), GTK_STATE_FLAG_NORMAL, "font", &font, nullptr);
+    const double points = pango_font_description_get_size(font) / static_cast<double>(PANGO_SCALE);
+    pango_font_description_free(font);
+    return points;
+  };
+  const std::string first = Renderer().FontName();
+  const double firstSize = shownSize();
+  Renderer().SetFont(first);
+  EXPECT_NEAR(shownSize(), firstSize, 0.05);
+  Renderer().SetFont("Serif 13");
+  EXPECT_NEAR(shownSize(), 13, 0.05);
+  Renderer().SetFont("Serif 13");
+  EXPECT_NEAR(shownSize(), 13, 0.05);
+  Renderer().SetFont(first);
+  EXPECT_NEAR(shownSize(), firstSize, 0.05);
+}
+
 TEST_F(VernacularRendererTest, LetterColumnsDrawTheSightWordMarkerInItsOwnFont) {
   Renderer().SetFont("Serif Italic 20");
   program.Window().ApplyNewFont();

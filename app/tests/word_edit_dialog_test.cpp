@@ -135,8 +135,9 @@ class WordEditDialogTest : public testing::ProgramWindowTest {
     }
     FAIL() << "no row for " << word;
   }
-  WordRow StoreRow(const std::string& word) {
-    GtkTreeModel* store = GTK_TREE_MODEL(program.Window().WordListStore()->gobj());
+  // The word's row as the word list shows it.
+  WordRow ListRow(const std::string& word) {
+    GtkTreeModel* store = gtk_tree_view_get_model(Get<GtkTreeView>("wordListTreeView"));
     GtkTreeIter row;
     for (bool more = gtk_tree_model_get_iter_first(store, &row); more; more = gtk_tree_model_iter_next(store, &row)) {
       gchar* markup = nullptr;
@@ -149,7 +150,7 @@ class WordEditDialogTest : public testing::ProgramWindowTest {
       g_free(shown);
       if (found) return result;
     }
-    ADD_FAILURE() << "no store row for " << word;
+    ADD_FAILURE() << "no list row for " << word;
     return {};
   }
   std::vector<ConcordanceRow> ConcordanceRows() {
@@ -166,7 +167,7 @@ class WordEditDialogTest : public testing::ProgramWindowTest {
   }
   void ExpectUntouched(const std::string& word, const WordRecord& before, const WordRow& rowBefore) {
     EXPECT_EQ(Analysis().words.at(word), before);
-    EXPECT_EQ(StoreRow(word).markup, rowBefore.markup);
+    EXPECT_EQ(ListRow(word).markup, rowBefore.markup);
     EXPECT_FALSE(Analysis().dataChanged);
     EXPECT_FALSE(Analysis().teachingOrderChanged);
     EXPECT_FALSE(program.Window().TheWordEditDialog().Dialog().get_visible());
@@ -178,7 +179,7 @@ class WordEditDialogTest : public testing::ProgramWindowTest {
 
 TEST_F(WordEditDialogTest, DoubleClickShowsTheWordAndItsConcordanceAndCancelChangesNothing) {
   const WordRecord before = Analysis().words.at("dog");
-  const WordRow rowBefore = StoreRow("dog");
+  const WordRow rowBefore = ListRow("dog");
   AnswerDialog(kTitle, [this](Gtk::Dialog& dialog) {
     EXPECT_EQ(LabelText("wordEditDialogLabel"), "Indicate how you want to analyze the word: 'dog'");
     EXPECT_EQ(LabelText("wordConcordanceLabel"), "Concordance of the word: dog (3 occurrences)");
@@ -202,7 +203,7 @@ TEST_F(WordEditDialogTest, DoubleClickShowsTheWordAndItsConcordanceAndCancelChan
 
 TEST_F(WordEditDialogTest, RefusedDivisionsBringTheDialogBackFromTheStoredRecord) {
   const WordRecord before = Analysis().words.at("hotdog");
-  const WordRow rowBefore = StoreRow("hotdog");
+  const WordRow rowBefore = ListRow("hotdog");
   const std::string invalid = InvalidDivisionText();
   PlayAttempts(
       std::make_shared<const std::vector<Attempt>>(std::vector<Attempt>{
@@ -222,7 +223,7 @@ TEST_F(WordEditDialogTest, RefusedDivisionsBringTheDialogBackFromTheStoredRecord
 }
 
 TEST_F(WordEditDialogTest, ReturnConfirmsADivisionThatIsStoredAndShownInTheRow) {
-  const int count = StoreRow("reworking").count;
+  const int count = ListRow("reworking").count;
   AnswerDialog(kTitle, [this](Gtk::Dialog&) {
     Type("RE- work");
     PressKey(GDK_KEY_space);
@@ -238,9 +239,9 @@ TEST_F(WordEditDialogTest, ReturnConfirmsADivisionThatIsStoredAndShownInTheRow) 
   EXPECT_TRUE(record.manual);
   EXPECT_FALSE(record.exclude);
   EXPECT_EQ(record.markupForm, DivisionMarkup(morphemes, ""));
-  EXPECT_EQ(StoreRow("reworking").markup,
+  EXPECT_EQ(ListRow("reworking").markup,
             "\u200B<span foreground=\"gray\">re</span><b>work</b><span foreground=\"gray\">ing</span>");
-  EXPECT_EQ(StoreRow("reworking").count, count);
+  EXPECT_EQ(ListRow("reworking").count, count);
   EXPECT_TRUE(Analysis().dataChanged);
   EXPECT_TRUE(Analysis().teachingOrderChanged);
   EXPECT_FALSE(program.Window().TheWordEditDialog().Dialog().get_visible());
@@ -254,7 +255,7 @@ TEST_F(WordEditDialogTest, ACursiveVernacularFontPutsJoinersAtTheDivisionsBounda
     dialog.response(WordEditDialog::kOkResponse);
   });
   Activate("reworking");
-  EXPECT_EQ(StoreRow("reworking").markup,
+  EXPECT_EQ(ListRow("reworking").markup,
             "\u200B<span foreground=\"gray\">re\u200D</span><b>\u200Dwork\u200D</b>"
             "<span foreground=\"gray\">\u200Ding</span>");
 }
@@ -294,7 +295,7 @@ TEST_F(WordEditDialogTest, ExclusionGraysTheWordAndADivisionBringsItBack) {
   });
   Activate("dog");
   EXPECT_EQ(Analysis().words.at("dog"), (WordRecord{3, true, true, "dog", "<span foreground=\"gray\">dog</span>"}));
-  EXPECT_EQ(StoreRow("dog").markup, "\u200B<span foreground=\"gray\">dog</span>");
+  EXPECT_EQ(ListRow("dog").markup, "\u200B<span foreground=\"gray\">dog</span>");
   EXPECT_TRUE(Analysis().dataChanged);
   EXPECT_TRUE(Analysis().teachingOrderChanged);
 
@@ -310,7 +311,7 @@ TEST_F(WordEditDialogTest, ExclusionGraysTheWordAndADivisionBringsItBack) {
   });
   Activate("dog");
   EXPECT_EQ(Analysis().words.at("dog"), (WordRecord{3, true, false, "dog", "<b>dog</b>"}));
-  EXPECT_EQ(StoreRow("dog").markup, "\u200B<b>dog</b>");
+  EXPECT_EQ(ListRow("dog").markup, "\u200B<b>dog</b>");
 }
 
 TEST_F(WordEditDialogTest, ConcordanceLabelMarksRightToLeftAndAWordWithoutOccurrencesClearsIt) {

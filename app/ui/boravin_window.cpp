@@ -7,6 +7,7 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -144,12 +145,11 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
       }),
       theConfigureSFMDialog_(MakeOnFirstUse<ConfigureSFMDialog>(builder_)),
       lexiconChoiceDialogs_(*window_),
-      wordListModels_(wordListTreeView_,
-                      [this](GtkTreeModel* store, GtkTreeIter* row) { return VisibleItem(store, row); }),
+      wordListModels_(wordListTreeView_),
       wordListTooltip_(wordListTreeView_,
                        [this](const Gtk::TreeModel::Path& path) {
-                         const Gtk::TreeModel::iterator row = WordListFilter()->get_iter(path);
-                         return row ? ShownWordMarkup(StringAt(row, WordListModels::kMarkupColumn), false) : "";
+                         const std::optional<size_t> row = wordListModels_.RowAt(path);
+                         return row ? ShownWordMarkup(wordListModels_.RowData(*row).markup, false) : "";
                        }),
       fileListTooltip_(fileListTreeView_, [this](const Gtk::TreeModel::Path& path) {
         const auto index = static_cast<size_t>(path.empty() ? -1 : path[0]);
@@ -167,6 +167,9 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   }
   wordListTreeView_.set_fixed_height_mode(true);
+  // The file list's one column already cuts names to its width, and its rows are lines of one font:
+  // measured once, not row by row after every refill (of a whole Bible's books on each Open).
+  fileListTreeView_.set_fixed_height_mode(true);
   // Drawn from the row's markup, per shown row only; see ShownWordMarkup.
   wordListWordColumn_->set_cell_data_func(
       *wordListWordCellRenderer_.get(), [this](Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row) {
@@ -196,9 +199,6 @@ BoravinWindow::BoravinWindow(GtkBuilder& builder, VernacularRenderer& renderer)
   SetRightToLeft(false);
 
   window_->show_all();
-
-  // VisibleItem and the headers' two orders were given to the word list's models when they were
-  // made, before the first fill.
 
   teachingOrderList_ = std::make_unique<TeachingOrderList>(builder);
   teachingOrderPage_ = std::make_unique<TeachingOrderPage>(
@@ -326,10 +326,11 @@ void BoravinWindow::UpdateWordList() {
 
 void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageSink& message,
                                       SimpleYNQuestion& question) {
-  // Store rows persist until the next fill, so the row found now is still the word's row after the dialog.
-  const Gtk::TreeModel::iterator row = WordListStoreRow(path);
+  // Rows keep their numbers until the next fill, so the row found now is still the word's row after
+  // the dialog.
+  const std::optional<size_t> row = wordListModels_.RowAt(path);
   if (!row) throw std::logic_error("the activated row is not in the word list");
-  const std::string word = StringAt(row, WordListModels::kWordColumn);
+  const std::string word = wordListModels_.RowData(*row).word;
   WordRecord* record = analysis_->words.find(word);
   if (record == nullptr) throw std::logic_error("the word list shows a word the analysis does not hold: " + word);
   const std::string concordance = analysis_->GetConcordance(word);
@@ -356,7 +357,7 @@ void BoravinWindow::RunWordEditDialog(const Gtk::TreeModel::Path& path, MessageS
       DivideWord(*record, morphemes, MarkupJoinerFor(renderer_.FontName()));
     }
     // Only the markup changes: the list is not rebuilt and the status bar keeps its counts.
-    row->set_value(WordListModels::kMarkupColumn, Glib::ustring(std::string(kListMarkupPrefix) + record->markupForm));
+    wordListModels_.ChangeRow(*row, std::string(kListMarkupPrefix) + record->markupForm, record->count);
     analysis_->dataChanged = true;
     analysis_->teachingOrderChanged = true;
     break;
@@ -374,19 +375,13 @@ void BoravinWindow::AppendFileRow(const std::string& path, bool fullPath) {
 }
 
 void BoravinWindow::ShowSummaryStatusBar() {
-  const int shown = static_cast<int>(WordListFilter()->children().size());
+  const int shown = static_cast<int>(wordListModels_.ShownCount());
   statusbar_.push(SummaryStatusText(analysis_->GetNumFiles(), analysis_->GetNumWords(), shown), 0);
 }
 
 void BoravinWindow::RefilterWordList() {
-  filterKey_ = WordFilterKey(filterTextEntry_.get_text().raw());
-  wordListModels_.Refilter();
+  wordListModels_.Filter(WordFilterKey(filterTextEntry_.get_text().raw()));
   ShowSummaryStatusBar();
-}
-
-bool BoravinWindow::VisibleItem(GtkTreeModel*, GtkTreeIter* row) const {
-  // An empty filter shows every row without reading it.
-  return filterKey_.empty() || WordRowVisible(filterKey_, wordListModels_.Key(row));
 }
 
 void BoravinWindow::AddTexts(MessageSink& messages) {

@@ -82,16 +82,8 @@ class BoravinWindow {
   // The word filter changed: show the matching rows and the new summary.
   void RefilterWordList();
 
-  // The word filter's visible function; the model is the store.
-  bool VisibleItem(GtkTreeModel* store, GtkTreeIter* row) const;
-  // The word list's models: each fill makes a new store, and each fill and refilter a new filter
-  // model over it, which the view shows.
-  const Glib::RefPtr<Gtk::ListStore>& WordListStore() const { return wordListModels_.Store(); }
-  const Glib::RefPtr<Gtk::TreeModel>& WordListFilter() const { return wordListModels_.Filter(); }
-  // The row of the word list store that a path of wordListTreeView stands for; false when none.
-  Gtk::TreeModel::iterator WordListStoreRow(const Gtk::TreeModel::Path& viewPath) const {
-    return wordListModels_.StoreRow(viewPath);
-  }
+  // The word list's rows and the model of them that wordListTreeView shows.
+  WordListModels& WordList() { return wordListModels_; }
 
   // The whole edit of the word at this path of the word list view's model: the dialog runs until
   // the user cancels or gives an exclusion or a division that passes, which is then stored and shown
@@ -207,8 +199,6 @@ class BoravinWindow {
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
   Glib::RefPtr<Gtk::TextTag> filterTag_;
   Glib::RefPtr<Gtk::TextTag> newWordTag_;
-  // The filter entry's text as the filter compares it, kept so each row is not re-read.
-  std::string filterKey_;
   OnFirstUse<ConfigureSFMDialog> theConfigureSFMDialog_;
   LexiconChoiceDialogs lexiconChoiceDialogs_;
   std::unique_ptr<TeachingOrderList> teachingOrderList_;
@@ -218,7 +208,6 @@ class BoravinWindow {
   std::unique_ptr<LessonTextsPage> lessonTextsPage_;
   sigc::connection lessonSelection_;
   std::unique_ptr<PrimerPrintCommands> printCommands_;
-  // Last, since making its models already asks VisibleItem about every row.
   WordListModels wordListModels_;
   // Long words and paths are cut in their cells, so they never widen the window; these show them whole.
   RowTooltip wordListTooltip_;

@@ -44,7 +44,9 @@ VernacularRenderer::VernacularRenderer() {
 void VernacularRenderer::SetFont(const std::string& name) {
   fontName_ = name;
   vernFontDesc_ = Pango::FontDescription(name);
-  if (auto rule = VernacularCssRule(name, vernFontDesc_.get_family().raw())) {
+  // Loading a rule restyles every widget on the screen, which only a new rule needs: opening a
+  // project in the font already shown would otherwise redo the whole window's styles and sizes.
+  if (auto rule = VernacularCssRule(name, vernFontDesc_.get_family().raw()); rule && *rule != vernacularRule_) {
     vernacularRule_ = *rule;
     vernacularStyleProvider_->load_from_data(vernacularRule_);
   }
