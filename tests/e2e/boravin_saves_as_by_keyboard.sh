@@ -35,6 +35,7 @@ xdotool key --clearmodifiers Return
 settle
 chooser=$(visible_window '^Save project as\.\.\.$') || fail "the chooser did not come back"
 focus "$chooser"
+"$here/focused_text.py" Boravin "notes.bvdata" 10 || fail "the chooser did not offer the name with its ending"
 xdotool key --clearmodifiers Return
 visible_window '^notes\.bvdata — Boravin$' >/dev/null || fail "the title does not name the saved project"
 [ -s "$home/notes.bvdata" ] || fail "notes.bvdata was not written"
