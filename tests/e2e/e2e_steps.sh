@@ -44,9 +44,11 @@ start_boravin() {
   pid=$!
 }
 
-# Waits for the main window of a fresh start with its status bar readable; sets $window.
+# Waits for the main window of a fresh start with its status bar readable; sets $window. The
+# window is Boravin's own ($pid): the splash screen, a process of its own, may still be showing.
 expect_fresh_window() {
-  window=$(visible_window '^Boravin$') || fail "no main window"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Boravin$' | head -1)
+  [ -n "$window" ] || fail "no main window"
   "$here/status_bar_text.py" Boravin "Texts: 0  Unique words: 0" 20 ||
     fail "the status bar of a fresh start is not readable"
 }
