@@ -29,11 +29,19 @@ focus() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
-# The id of the first visible window whose name matches, waiting up to 20 s; fails without one.
+# The id of the first visible window whose name matches NAME, waiting up to 20 s; fails without
+# one. Further arguments narrow the search (--pid PID). xdotool ends with an X error when a window
+# goes while it looks at it (a tooltip, a closing dialog), so each search that fails is tried again.
+#   visible_window NAME [SEARCH OPTIONS...]
 visible_window() {
-  local found
-  found=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1)
-  [ -n "$found" ] && echo "$found"
+  local name=$1 found deadline=$((SECONDS + 20))
+  shift
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(xdotool search --onlyvisible "$@" --name "$name" 2>/dev/null | head -1)
+    [ -n "$found" ] && echo "$found" && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # Starts Boravin with the arguments given, in $home, with GTK's accessibility bridge on and its
@@ -47,8 +55,7 @@ start_boravin() {
 # Waits for the main window of a fresh start with its status bar readable; sets $window. The
 # window is Boravin's own ($pid): the splash screen, a process of its own, may still be showing.
 expect_fresh_window() {
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Boravin$' | head -1)
-  [ -n "$window" ] || fail "no main window"
+  window=$(visible_window '^Boravin$' --pid "$pid") || fail "no main window"
   "$here/status_bar_text.py" Boravin "Texts: 0  Unique words: 0" 20 ||
     fail "the status bar of a fresh start is not readable"
 }
