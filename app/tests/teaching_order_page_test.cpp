@@ -467,6 +467,20 @@ TEST_F(TeachingOrderPageTest, TheCoverageChartFollowsTheOrderAndAClickSelectsALe
   EXPECT_EQ(Selected("teachingOrderTreeView"), 3);
 }
 
+// The height fix puts the same lessons back: the insight is not counted again for it, and its marks stay.
+TEST_F(TeachingOrderPageTest, TheHeightFixLeavesTheInsightAsItWas) {
+  OpenCalculatedExample();
+  int announced = 0;
+  sigc::connection counting = program.Window().TeachingOrder().signal_rows_changed().connect([&] { ++announced; });
+  program.Window().TeachingOrder()._fix_teaching_order_heights_after_draw();
+  Flush();
+  EXPECT_EQ(announced, 0);
+  EXPECT_EQ(WarnedRows(), (std::vector<bool>{true, true, true, true}));
+  DragRow(1, 3);
+  EXPECT_GT(announced, 0);
+  counting.disconnect();
+}
+
 // The worked example warns about every lesson: a reads nothing, m has one example word, i and t two.
 TEST_F(TeachingOrderPageTest, LessonWarningsMarkTheirRowsAndFollowEveryChangeOfTheRows) {
   LessonWarningMarks& marks = program.Window().Insight().WarningMarks();

@@ -19,7 +19,7 @@ Gtk::TreeModel::Path PathOf(size_t row) { return Gtk::TreeModel::Path(std::to_st
 
 }  // namespace
 
-TeachingOrderList::OwnEdit::OwnEdit(TeachingOrderList& list) : list_(list) {
+TeachingOrderList::OwnEdit::OwnEdit(TeachingOrderList& list, Lessons lessons) : list_(list), lessons_(lessons) {
   list_.rowInserted_.block();
   list_.rowDeleted_.block();
 }
@@ -29,7 +29,7 @@ TeachingOrderList::OwnEdit::~OwnEdit() {
   std::iota(list_.origins_.begin(), list_.origins_.end(), size_t{0});
   list_.rowInserted_.unblock();
   list_.rowDeleted_.unblock();
-  list_.rowsChanged_.emit();
+  if (lessons_ == Lessons::kChanged) list_.rowsChanged_.emit();
 }
 
 TeachingOrderList::LessonListDetached::LessonListDetached(TeachingOrderList& list) : list_(list) {
@@ -168,7 +168,7 @@ bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
   for (size_t row = 0; row < RowCount(); ++row) rows.push_back(RowAt(row));
   const std::optional<size_t> selected = SelectedRow();
   {
-    OwnEdit edit(*this);
+    OwnEdit edit(*this, OwnEdit::Lessons::kSame);
     LessonListDetached detached(*this);
     view_.unset_model();
     store_->clear();

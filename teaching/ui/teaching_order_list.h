@@ -63,21 +63,24 @@ class TeachingOrderList {
   void QueueHeightFix();
 
   Gtk::TreeView& View() { return view_; }
-  // Emitted after every rebuild or edit of the rows by the program, a drag's rebuild included.
+  // Emitted after every rebuild or edit of the rows by the program, a drag's rebuild included; not
+  // after the height fix, which puts the same lessons back.
   sigc::signal<void()>& signal_rows_changed() { return rowsChanged_; }
 
  private:
   // While the program edits the rows itself, the drag bookkeeping stands still; afterwards every
-  // row stands for its own entry.
+  // row stands for its own entry, and the rows' change is announced unless the same lessons came back.
   class OwnEdit {
    public:
-    explicit OwnEdit(TeachingOrderList& list);
+    enum class Lessons { kChanged, kSame };
+    explicit OwnEdit(TeachingOrderList& list, Lessons lessons = Lessons::kChanged);
     ~OwnEdit();
     OwnEdit(const OwnEdit&) = delete;
     OwnEdit& operator=(const OwnEdit&) = delete;
 
    private:
     TeachingOrderList& list_;
+    Lessons lessons_;
   };
   // While every row goes, the lesson list does not show the store: a view moves its cursor, selecting,
   // to the next row at each row removed, and the lesson list would load and mark each lesson on the
