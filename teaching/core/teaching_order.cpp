@@ -266,8 +266,10 @@ void CalculateTeachingOrder(WordAnalysis& state, bool excludeAffixes, bool count
   SortDigraphsLongestFirst(state.digraphs);
   const GraphemeSegmenter segmenter(state.digraphs, state.separateCombDiacritics);
   const auto& words = std::as_const(state.words);
+  // A word that holds a space (one read from a project file) is several morphs even as its own form.
   const bool wordsAreTheirMorphs = std::all_of(words.begin(), words.end(), [](const auto& entry) {
-    return entry.second.affixForm == entry.first && !IsAffixMorph(entry.first);
+    return entry.second.affixForm == entry.first && entry.first.find(' ') == std::string::npos &&
+           !IsAffixMorph(entry.first);
   });
   CalculationTables tables(segmenter, excludeAffixes, countWords, state.words.size(), *state.analysisMorphemes,
                            wordsAreTheirMorphs);

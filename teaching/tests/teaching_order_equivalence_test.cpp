@@ -103,5 +103,22 @@ TEST(TeachingOrderEquivalenceTest, FastCalculationGivesTheReferenceResultOnGener
   }
 }
 
+// Every word is its own form, but one of them (as a project file may hold it) has a space in it:
+// its form is two morphs, so the morph tables cannot simply be the word tables.
+TEST(TeachingOrderEquivalenceTest, AWordHoldingASpaceIsSeveralMorphsEvenAsItsOwnForm) {
+  WordAnalysis words;
+  testing_support::AddWord(words, "ab cd", 2, "ab cd", false);
+  testing_support::AddWord(words, "cab", 1, "cab", false);
+  for (bool excludeAffixes : {true, false}) {
+    for (bool countWords : {true, false}) {
+      WordAnalysis fast = words;
+      WordAnalysis reference = words;
+      CalculateTeachingOrder(fast, excludeAffixes, countWords);
+      ReferenceCalculateTeachingOrder(reference, excludeAffixes, countWords);
+      EXPECT_EQ(DescribeCalculation(fast), DescribeCalculation(reference)) << excludeAffixes << countWords;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace boravin
