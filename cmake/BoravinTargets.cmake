@@ -3,8 +3,11 @@
 set(BORAVIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 # GCC 12 at -O3 reports string concatenations such as "k" + std::to_string(n) as overlapping copies
 # (GCC bug 105329): a false -Wrestrict that would otherwise fail every Release build on Debian 12.
+# It also reports the string of a std::variant<std::string, int> made in place and destroyed at
+# once (a LessonKey temporary) as maybe used uninitialized; at -O3 only, so the other builds keep
+# that warning.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND BORAVIN_WARNINGS -Wno-restrict)
+  list(APPEND BORAVIN_WARNINGS -Wno-restrict $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 endif()
 # Warnings are errors in the project's own builds; a packager's build with a newer compiler must
 # not fail on a warning that compiler has just learnt.
