@@ -41,4 +41,5 @@ window=$(visible_window '^\*Boravin$') || fail "the recovered work does not coun
 
 quit_confirming
 [ -z "$(ls "$recovery")" ] || fail "a normal quit left a recovery copy"
+expect_no_toolkit_warning
 echo "ok"

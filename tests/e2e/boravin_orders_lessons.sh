@@ -9,10 +9,9 @@ shots=${2:-.}
 cli=$3
 corpus=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-text="$corpus/text/udhr/udhr_wol.txt"
-[ -f "$text" ] || { echo "SKIP: no corpus text at $text"; exit 77; }
 screenshot=boravin-orders-lessons.png
 . "$here/e2e_steps.sh"
+corpus_text_or_skip "$corpus"
 in_own_session 1280x1024 "$0" "$@"
 
 home=$(mktemp -d)

@@ -9,10 +9,9 @@ program_dir=$1
 shots=${2:-.}
 corpus=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-text="$corpus/text/udhr/udhr_wol.txt"
-[ -f "$text" ] || { echo "skipped: no corpus text at $text"; exit 77; }
 screenshot=boravin-writes-a-lesson-text.png
 . "$here/e2e_steps.sh"
+corpus_text_or_skip "$corpus"
 in_own_session 1280x1024 "$0" "$@"
 
 home=$(mktemp -d)

@@ -12,6 +12,14 @@ in_own_session() {
   fi
 }
 
+# Sets $text to the corpus's Wolof declaration, the text of the journeys that need a real one, or
+# skips the journey (exit 77) without the corpus.
+#   corpus_text_or_skip CORPUS
+corpus_text_or_skip() {
+  text="$1/text/udhr/udhr_wol.txt"
+  [ -f "$text" ] || { echo "SKIP: no corpus text at $text"; exit 77; }
+}
+
 fail() {
   echo "FAIL: $*"
   import -window root "$shots/$screenshot" 2>/dev/null && echo "screenshot: $shots/$screenshot"
@@ -67,8 +75,11 @@ type_into_text_chooser() {
   xdotool key --clearmodifiers alt+a
   chooser=$(visible_window '^Choose text') || fail "no file chooser"
   focus "$chooser"
-  xdotool key --clearmodifiers ctrl+l
-  settle
+  # A typed path opens the chooser's location field with its first character, but only once the
+  # chooser has revealed its header: before that the field stays hidden and drops the keys that
+  # reach it, with a toolkit warning for each. (Ctrl+L would hide the field when it already shows.)
+  "$here/accessible_shows.py" Boravin "Browse Header Stack" 20 --showing >/dev/null ||
+    fail "the chooser did not reveal its header"
   type_into_focused_field "$1"
 }
 
