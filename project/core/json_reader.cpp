@@ -188,16 +188,27 @@ size_t JsonReader::CheckedRunEnd(size_t run) const {
 }
 
 std::string JsonReader::ReadString() {
+  std::string scratch;
+  const std::string_view value = ReadStringView(scratch);
+  return value.data() == scratch.data() ? std::move(scratch) : std::string(value);
+}
+
+std::string_view JsonReader::ReadStringView(std::string& scratch) {
   Expect(Kind::kString, KindName(Kind::kString));
   ++pos_;
-  size_t run = PlainRunEnd();
-  // Most strings hold no escape: they are made from their bytes at once.
+  const size_t start = pos_;
+  const size_t run = PlainRunEnd();
+  // Most strings hold no escape: they are the bytes between their quotes.
   if (run < text_.size() && text_[run] == '"') {
-    std::string out(text_.substr(pos_, run - pos_));
     pos_ = run + 1;
-    return out;
+    return text_.substr(start, run - start);
   }
-  std::string out;
+  scratch.clear();
+  AppendEscapedString(scratch, run);
+  return scratch;
+}
+
+void JsonReader::AppendEscapedString(std::string& out, size_t run) {
   for (;;) {
     out.append(text_.substr(pos_, run - pos_));
     pos_ = run;
@@ -252,7 +263,6 @@ std::string JsonReader::ReadString() {
     run = PlainRunEnd();
   }
   ++pos_;
-  return out;
 }
 
 int64_t JsonReader::ReadInteger() {

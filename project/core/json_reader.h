@@ -38,6 +38,9 @@ class JsonReader {
   bool NextMember(std::string& name);
 
   std::string ReadString();
+  // The next string without a copy: a view of the text, or of scratch (decoded there) when the
+  // string holds an escape. For values that are only checked, or compared while the text lives.
+  std::string_view ReadStringView(std::string& scratch);
   // A number without fraction or exponent.
   int64_t ReadInteger();
   bool ReadBool();
@@ -56,6 +59,8 @@ class JsonReader {
   void ExpectLiteral(std::string_view literal);
   bool NextInLevel(char closing);
   char32_t ReadHexQuad();
+  // Decodes the rest of a string that holds an escape, from the run that ends at byte run.
+  void AppendEscapedString(std::string& out, size_t run);
   // Where the run of plain bytes from the reading position ends: at a quote, a backslash, a
   // control character or the end of the text. Fails when the run is no valid UTF-8.
   size_t PlainRunEnd() const;
