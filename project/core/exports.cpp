@@ -94,11 +94,15 @@ std::string ExportFileBytes(const std::string& text, bool containsNFC, bool cont
   const std::string normalised = containsNFC && !containsNFD ? ToNFC(text) : text;
   std::string bytes(kByteOrderMark);
   bytes.reserve(normalised.size() + normalised.size() / 16 + kByteOrderMark.size());
-  for (char ch : normalised) {
-    if (ch == '\n') {
-      bytes += kLineSeparator;
-    } else {
-      bytes += ch;
+  if constexpr (kLineSeparator == "\n") {
+    bytes += normalised;
+  } else {
+    for (char ch : normalised) {
+      if (ch == '\n') {
+        bytes += kLineSeparator;
+      } else {
+        bytes += ch;
+      }
     }
   }
   return bytes;

@@ -312,29 +312,61 @@ void Get(JsonReader& r, Dropped<GraphemeList>&) {
   Get(r, graphemes);
 }
 
-// The keys are compared as views of the file; only a key that holds an escape is decoded and kept.
+// Checks that the keys of a map are distinct without building them. The tables of the calculation
+// mostly have the keys of the word table in its order: while they do, each key is compared with
+// the word at its place alone. From the first that differs on, keys are hashed as views of the file
+// or of the words; only a key that holds an escape is decoded and kept.
+class DistinctKeys {
+ public:
+  explicit DistinctKeys(const OrderedMap<std::string, WordRecord>* words) : words_(words) {}
+
+  // False when the key came before. A decoded key is a view of scratch, which is taken over.
+  bool Insert(std::string_view key, std::string& scratch) {
+    if (following_) {
+      if (words_ && count_ < words_->size() && key == words_->at_index(count_).first) {
+        ++count_;
+        return true;
+      }
+      following_ = false;
+      for (size_t i = 0; i < count_; ++i) seen_.try_emplace(std::string_view(words_->at_index(i).first));
+    }
+    if (key.data() == scratch.data()) key = unescaped_.emplace_back(std::move(scratch));
+    return seen_.try_emplace(key).second;
+  }
+
+ private:
+  const OrderedMap<std::string, WordRecord>* words_;
+  bool following_ = true;
+  size_t count_ = 0;
+  OrderedMap<std::string_view, bool, StringHash> seen_;
+  std::deque<std::string> unescaped_;
+};
+
 template <typename V>
-void Get(JsonReader& r, Dropped<OrderedMap<std::string, V>>&) {
-  OrderedMap<std::string_view, bool, StringHash> keys;
-  std::deque<std::string> unescaped;
+struct Dropped<OrderedMap<std::string, V>> {
+  const OrderedMap<std::string, WordRecord>* words = nullptr;  // the keys the map most likely has
+};
+
+template <typename V>
+void Get(JsonReader& r, Dropped<OrderedMap<std::string, V>>& out) {
+  DistinctKeys keys(out.words);
   std::string scratch;
   Dropped<V> value;
   r.BeginArray();
   while (r.NextElement()) {
     r.BeginArray();
     r.RequireElement();
-    std::string_view key = r.ReadStringView(scratch);
-    if (key.data() == scratch.data()) key = unescaped.emplace_back(std::move(scratch));
+    const std::string_view key = r.ReadStringView(scratch);
     r.RequireElement();
     Get(r, value);
     r.RequireArrayEnd();
-    if (!keys.try_emplace(key).second) r.Fail("no repeated key in a map");
+    if (!keys.Insert(key, scratch)) r.Fail("no repeated key in a map");
   }
 }
 
 // The texts keep their number, each without lines.
 template <typename T>
-void DropField(JsonReader& r, std::vector<T>& field) {
+void DropField(JsonReader& r, std::vector<T>& field, const WordAnalysis&) {
   Dropped<std::vector<T>> dropped;
   Get(r, dropped);
   field.assign(dropped.size, T{});
@@ -342,16 +374,17 @@ void DropField(JsonReader& r, std::vector<T>& field) {
 
 // A table of the calculation stays absent.
 template <typename T>
-void DropField(JsonReader& r, std::optional<T>& field) {
+void DropField(JsonReader& r, std::optional<T>& field, const WordAnalysis& state) {
   RefuseNullForAdded(r);
   Dropped<T> dropped;
+  if constexpr (requires { dropped.words; }) dropped.words = &state.words;
   Get(r, dropped);
   field.reset();
 }
 
 // Every other kind is small and read whole.
 template <typename T>
-void DropField(JsonReader& r, T& field) {
+void DropField(JsonReader& r, T& field, const WordAnalysis&) {
   Get(r, field);
 }
 
@@ -386,7 +419,7 @@ void GetState(JsonReader& r, WordAnalysis& state, const ProjectParts& kept) {
   VisitProjectFields(state, [&](std::string_view name, auto& field, FieldPresence presence) {
     if (presence == FieldPresence::kAdded) ++addedFields;
     if (IsDropped(name, kept)) {
-      fields.emplace(name, [&field](JsonReader& reader) { DropField(reader, field); });
+      fields.emplace(name, [&field, &state](JsonReader& reader) { DropField(reader, field, state); });
     } else if (presence == FieldPresence::kAdded) {
       fields.emplace(name, [&field](JsonReader& reader) { GetAdded(reader, field); });
     } else {
