@@ -54,7 +54,26 @@ class JsonReader {
   [[noreturn]] void Fail(std::string_view expected) const;
 
  private:
+  static constexpr const char* KindName(Kind kind) {
+    switch (kind) {
+      case Kind::kNull:
+        return "null";
+      case Kind::kBool:
+        return "a boolean";
+      case Kind::kNumber:
+        return "a number";
+      case Kind::kString:
+        return "a string";
+      case Kind::kArray:
+        return "a sequence";
+      case Kind::kObject:
+        return "a record";
+    }
+    return "a value";
+  }
+
   void SkipWhiteSpace();
+  void SkipWhiteSpaceRun();
   void Expect(Kind kind, std::string_view name);
   void ExpectLiteral(std::string_view literal);
   bool NextInLevel(char closing);
@@ -76,5 +95,72 @@ class JsonReader {
   // a string end at ASCII bytes, so each holds whole characters of a valid text.
   bool textIsUtf8_ = false;
 };
+
+// The steps taken for every value are defined here, so that a decoder's loops hold them inline.
+
+inline void JsonReader::SkipWhiteSpace() {
+  // Boravin writes no space between values: most values start at once.
+  if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
+  SkipWhiteSpaceRun();
+}
+
+inline JsonReader::Kind JsonReader::Peek() {
+  SkipWhiteSpace();
+  if (pos_ < text_.size()) {
+    const char c = text_[pos_];
+    switch (c) {
+      case 'n':
+        return Kind::kNull;
+      case 't':
+      case 'f':
+        return Kind::kBool;
+      case '"':
+        return Kind::kString;
+      case '[':
+        return Kind::kArray;
+      case '{':
+        return Kind::kObject;
+      default:
+        if (c == '-' || (c >= '0' && c <= '9')) return Kind::kNumber;
+    }
+  }
+  Fail("a value");
+}
+
+inline void JsonReader::Expect(Kind kind, std::string_view name) {
+  SkipWhiteSpace();
+  if (pos_ >= text_.size() || Peek() != kind) Fail(name);
+}
+
+inline void JsonReader::BeginArray() {
+  Expect(Kind::kArray, KindName(Kind::kArray));
+  ++pos_;
+  firstInLevel_ = true;
+}
+
+inline bool JsonReader::NextInLevel(char closing) {
+  SkipWhiteSpace();
+  const bool first = firstInLevel_;
+  firstInLevel_ = false;
+  if (pos_ < text_.size() && text_[pos_] == closing) {
+    ++pos_;
+    return false;
+  }
+  if (!first) {
+    if (pos_ >= text_.size() || text_[pos_] != ',') Fail(closing == ']' ? "\",\" or \"]\"" : "\",\" or \"}\"");
+    ++pos_;
+  }
+  return true;
+}
+
+inline bool JsonReader::NextElement() { return NextInLevel(']'); }
+
+inline void JsonReader::RequireElement() {
+  if (!NextElement()) Fail("more values in the sequence");
+}
+
+inline void JsonReader::RequireArrayEnd() {
+  if (NextElement()) Fail("the end of the sequence");
+}
 
 }  // namespace boravin
