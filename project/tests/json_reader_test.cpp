@@ -104,10 +104,11 @@ TEST(JsonReaderTest, NamesTheKindItExpectedAndWhere) {
   }
 }
 
-// Strings are scanned in blocks of bytes: a quote, an escape, a control character or a letter beyond
-// ASCII must be seen at every place in a block and across the border of two.
+// Strings are scanned in blocks of bytes: a quote, an escape, a control character, a letter beyond
+// ASCII or a broken one must be seen at every place in a block and across the border of two.
 TEST(JsonReaderTest, FindsEveryStopOfAStringWhereverItLies) {
-  const std::string stops[] = {"\\\"", "\\n", "\\u00e9", "\xC3\xA9", "\n", "\x1F", "\xC3"};
+  const std::string stops[] = {"\\\"", "\\n",  "\\u00e9",          "\xC3\xA9", "\n",   "\x1F",
+                               "\xC3",  "\x80", "\xE2\x80\xA8", "\xE2\x80", "\xF0\x9F\x98\x80"};
   for (size_t before = 0; before < 40; ++before) {
     for (const std::string& stop : stops) {
       const std::string text = "[\"" + std::string(before, 'a') + stop + std::string(before % 7, 'b') + "\"]";
