@@ -126,6 +126,35 @@ std::string_view JsonReader::ReadStringView(std::string& scratch) {
   return scratch;
 }
 
+size_t JsonReader::SkipStrings() {
+  BeginArray();
+  size_t count = 0;
+  std::string scratch;
+  // Boravin writes "a","b" with nothing between: such strings are passed in one loop. Anything
+  // else (white space, an escape, another kind, the end) is read the general way from where it
+  // stands, so it fails as it would there.
+  while (pos_ < text_.size() && text_[pos_] == '"') {
+    const size_t quote = pos_;
+    ++pos_;
+    const size_t run = PlainRunEnd();
+    firstInLevel_ = false;
+    ++count;
+    if (run >= text_.size() || text_[run] != '"') {
+      pos_ = quote;
+      ReadStringView(scratch);
+      break;
+    }
+    pos_ = run + 1;
+    if (pos_ + 1 >= text_.size() || text_[pos_] != ',' || text_[pos_ + 1] != '"') break;
+    ++pos_;
+  }
+  while (NextElement()) {
+    ReadStringView(scratch);
+    ++count;
+  }
+  return count;
+}
+
 void JsonReader::AppendEscapedString(std::string& out, size_t run) {
   for (;;) {
     out.append(text_.substr(pos_, run - pos_));

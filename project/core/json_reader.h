@@ -41,6 +41,9 @@ class JsonReader {
   // The next string without a copy: a view of the text, or of scratch (decoded there) when the
   // string holds an escape. For values that are only checked, or compared while the text lives.
   std::string_view ReadStringView(std::string& scratch);
+  // A whole sequence of strings, checked as ReadStringView checks each, without a copy; returns
+  // their number.
+  size_t SkipStrings();
   // A number without fraction or exponent.
   int64_t ReadInteger();
   bool ReadBool();

@@ -292,11 +292,6 @@ void Get(JsonReader& r, Dropped<T>&) {
   Get(r, value);
 }
 
-void Get(JsonReader& r, Dropped<std::string>&) {
-  std::string scratch;
-  r.ReadStringView(scratch);
-}
-
 template <typename T>
 void Get(JsonReader& r, Dropped<std::vector<T>>& out) {
   Dropped<T> element;
@@ -306,6 +301,8 @@ void Get(JsonReader& r, Dropped<std::vector<T>>& out) {
     ++out.size;
   }
 }
+
+void Get(JsonReader& r, Dropped<std::vector<std::string>>& out) { out.size += r.SkipStrings(); }
 
 void Get(JsonReader& r, Dropped<GraphemeList>&) {
   Dropped<std::vector<std::string>> graphemes;

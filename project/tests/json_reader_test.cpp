@@ -133,6 +133,34 @@ TEST(JsonReaderTest, FindsEveryStopOfAStringWhereverItLies) {
   }
 }
 
+// Passing over a sequence of strings ends where reading them one by one ends, with their number or
+// with the same message, whatever stands between them.
+TEST(JsonReaderTest, SkippedStringsFailAndCountAsReadOnes) {
+  const char* texts[] = {
+      "[\"a\",\"b\"]", "[]", "[ ]", "[ \"a\" , \"b\" ]", "[\"a\",\"b\\n\",\"c\"]", "[\"\\u00e9\",\"b\"]",
+      "[\"a\", \"b\",\"c\"]", "[\"a\",5]", "[\"a\",,\"b\"]", "[\"a\" \"b\"]", "[\"a\",\"b\"", "[\"a\",\"b",
+      "[\"a\",\"\x01\"]", "[\"a\",\"b\",]", "\"a\"", "[\"a\",\"\xC3(\"]", "[\"a\",\"b\\q\"]", "[\"a\",\"b\"] x",
+  };
+  const auto outcome = [](const std::string& text, bool skip) {
+    try {
+      JsonReader r(text);
+      size_t count = 0;
+      if (skip) {
+        count = r.SkipStrings();
+      } else {
+        r.BeginArray();
+        for (; r.NextElement(); ++count) r.ReadString();
+      }
+      r.ExpectEnd();
+      return "read " + std::to_string(count);
+    } catch (const JsonReader::Error& e) {
+      return std::string(e.what());
+    }
+  };
+  for (const char* text : texts) EXPECT_EQ(outcome(text, true), outcome(text, false)) << text;
+  EXPECT_EQ(outcome("[\"a\",\"b\\n\",\"c\"]", true), "read 3");
+}
+
 // A text that is not valid UTF-8 as a whole is checked string by string, so the message names the
 // string at fault, as for any other fault.
 TEST(JsonReaderTest, NamesTheStringThatIsNoUtf8) {
