@@ -99,6 +99,10 @@ def main():
                     if os.path.exists(os.path.join(out, "project.bvdata")):
                         os.replace(os.path.join(out, "project.bvdata"), project)
                     second = run(cli, ["--project", project, *reread], out) if os.path.exists(project) else None
+                    # From the project, each output alone too: a run builds only what its outputs read.
+                    if os.path.exists(project) and not setting:
+                        alone += [run(cli, ["--project", project, *(a.format(out=out, lesson=lesson) for a in o)], out)
+                                  for o in OUTPUTS[:-1]]
                     if os.path.exists(project):
                         with open(project, "rb") as f:
                             first[3]["project.bvdata"] = f.read()

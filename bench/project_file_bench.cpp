@@ -82,14 +82,14 @@ void BM_SaveProject(benchmark::State& bench) {
 }
 
 // Opening as the program does it: read, decode, migrate, then the affix marking that applying the
-// project's font runs.
-void BM_OpenProject(benchmark::State& bench) {
+// project's font runs; the parts given are built, the others only checked.
+void OpenProject(benchmark::State& bench, ProjectParts kept) {
   BibleProject& project = Project();
   if (project.books.empty()) return bench.SkipWithError("the Wolof Bible of the corpus is missing");
   SilentMessages messages;
   for (auto _ : bench) {
     ProjectLocation location(project.folder.string());
-    LoadedProject loaded = LoadProject(project.location.ProjectPath(), location, messages);
+    LoadedProject loaded = LoadProject(project.location.ProjectPath(), location, messages, kept);
     loaded.state.ProcessAffixes();
     benchmark::DoNotOptimize(loaded.state.GetNumWords());
   }
@@ -98,9 +98,16 @@ void BM_OpenProject(benchmark::State& bench) {
   bench.counters["words"] = static_cast<double>(project.state.GetNumWords());
 }
 
+// As the window opens a project: everything.
+void BM_OpenProject(benchmark::State& bench) { OpenProject(bench, ProjectParts::All()); }
+
+// As a run that writes the word list alone opens it: without the lines and the calculation's tables.
+void BM_OpenProjectForTheWordList(benchmark::State& bench) { OpenProject(bench, ProjectParts{false, false}); }
+
 BENCHMARK(BM_AddTexts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenProjectForTheWordList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace boravin

@@ -95,7 +95,7 @@ void Session::CheckSaveName() const {
 void Session::OpenProject() {
   ProjectLocation location("");
   try {
-    LoadedProject loaded = LoadProject(*request_.project, location, messages_);
+    LoadedProject loaded = LoadProject(*request_.project, location, messages_, PartsReadFromProject());
     state_ = std::move(loaded.state);
     options_ = std::move(loaded.options);
   } catch (const ProjectFileError& e) {
@@ -128,6 +128,17 @@ bool Session::LinesReadAfterInputs() const {
     }
     return true;
   });
+}
+
+// The project's lines as the texts' lines, and more: diacritics made separate sort the characters
+// of every stored line again. The calculation's tables serve every output but the word list, and
+// a stale order is calculated again without them.
+ProjectParts Session::PartsReadFromProject() const {
+  ProjectParts parts;
+  parts.lines = LinesReadAfterInputs() || request_.separateDiacritics;
+  parts.calculationTables = !std::all_of(request_.outputs.begin(), request_.outputs.end(),
+                                         [](const Output& output) { return output.kind == Output::Kind::kWordList; });
+  return parts;
 }
 
 void Session::ReadInputs() {

@@ -9,6 +9,7 @@
 #include "analysis/core/word_analysis.h"
 #include "cli/cli_arguments.h"
 #include "cli/stderr_messages.h"
+#include "project/core/project_codec.h"
 #include "project/core/project_options.h"
 
 namespace boravin::cli {
@@ -51,6 +52,8 @@ class Session {
   void ReadInput(const Input& input);
   // Whether a step after the reading walks the stored lines of the texts again.
   bool LinesReadAfterInputs() const;
+  // What the run reads of an opened project's large parts; the rest is only checked.
+  ProjectParts PartsReadFromProject() const;
   void ApplyWordBreaks();
   void ApplyAffixes();
   void ApplyDigraphs();

@@ -1,5 +1,6 @@
 // Fuzzes reading a project file: decoding, the checks of kinds and sizes, and the migrations. A
-// file that is accepted must be JSON, and must come back unchanged when written and read again.
+// file that is accepted must be JSON, and must come back unchanged when written and read again; a
+// read that builds less refuses and accepts the same files.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -11,14 +12,37 @@
 #include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"
 
+namespace {
+
+// A read that leaves the lines and the calculation's tables unbuilt: it must refuse exactly what the
+// whole read refuses, with the same message, and keep everything else alike.
+void CheckLeanReadAgrees(std::string_view bytes, const boravin::ProjectContents* whole, const std::string& refusal) {
+  boravin::ProjectContents lean;
+  try {
+    lean = boravin::DecodeProject(bytes, boravin::ProjectParts{false, false});
+  } catch (const boravin::ProjectFileError& e) {
+    if (whole || e.what() != refusal) std::abort();
+    return;
+  }
+  if (!whole) std::abort();
+  if (lean.version != whole->version || lean.state.fileLines.size() != whole->state.fileLines.size() ||
+      lean.state.words != whole->state.words || lean.state.teachingOrder != whole->state.teachingOrder ||
+      lean.state.graphemeUse.has_value() || lean.options != whole->options)
+    std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   boravin::ProjectContents contents;
   try {
     contents = boravin::DecodeProject(bytes);
-  } catch (const boravin::ProjectFileError&) {
+  } catch (const boravin::ProjectFileError& e) {
+    CheckLeanReadAgrees(bytes, nullptr, e.what());
     return 0;
   }
+  CheckLeanReadAgrees(bytes, &contents, "");
   if (!nlohmann::json::accept(bytes)) std::abort();
 
   std::string written;

@@ -138,11 +138,16 @@ TEST(Cli, ASavedProjectGivesTheSameExportsWhenOpenedAgain) {
   const std::string text = dir.Write("a.txt", "Ŋgoro bé ŋa tòmo-ŋa, mbèla ŋgoro ŋa bé\nsù ñaka kelatu\n");
   const std::string project = dir.Path("p.bvdata");
   const auto first = RunCli({"--affixes", "-ŋa", "--digraphs", "ŋg mb", "--count-each-word-once", "--word-list", "-",
-                             "--teaching-order", "-", "--save", project, text});
+                             "--teaching-order", "-", "--phrases", "5", "--save", project, text});
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  const auto again = RunCli({"--project", project, "--word-list", "-", "--teaching-order", "-"});
+  const auto again = RunCli({"--project", project, "--word-list", "-", "--teaching-order", "-", "--phrases", "5"});
   ASSERT_EQ(again.exitCode, 0) << again.err;
   EXPECT_EQ(again.out, first.out);
+  EXPECT_THAT(again.out, HasSubstr("aka\t kelatu")) << "the phrases come from the project's lines";
+  // The word list alone reads neither the lines nor the calculation's tables, and is the same.
+  const auto alone = RunCli({"--project", project, "--word-list", "-"});
+  ASSERT_EQ(alone.exitCode, 0) << alone.err;
+  EXPECT_TRUE(first.out.starts_with(alone.out)) << alone.out;
   // An order opened from a project is not calculated again unless something made it stale.
   const auto resaved = RunCli({"--project", project, "--save", dir.Path("q.bvdata")});
   ASSERT_EQ(resaved.exitCode, 0) << resaved.err;

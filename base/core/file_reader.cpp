@@ -63,7 +63,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::string* r
     }
   }
   ::close(fd);
-  return error == 0 ? bytes : fail(error);
+  // Returned by name, so the bytes are moved out, never copied.
+  if (error != 0) return fail(error);
+  return bytes;
 }
 
 }  // namespace boravin

@@ -26,18 +26,39 @@ constexpr std::string_view kLineSeparator = "\n";
 struct WordRow {
   const std::string* word;
   const WordRecord* record;
-  std::string visibleMarkup;  // the markup form compared as the text it stands for
 };
 
-// Greater records first: count, manual, exclude, affix form, markup form.
-bool GreaterRecord(const WordRow& a, const WordRow& b) {
-  const WordRecord& x = *a.record;
-  const WordRecord& y = *b.record;
+// Greater records first: count, manual, exclude, affix form; the markup form decides the rest.
+bool GreaterLeadingFields(const WordRecord& x, const WordRecord& y) {
   if (x.count != y.count) return x.count > y.count;
   if (x.manual != y.manual) return x.manual;
   if (x.exclude != y.exclude) return x.exclude;
-  if (x.affixForm != y.affixForm) return x.affixForm > y.affixForm;
-  return a.visibleMarkup > b.visibleMarkup;
+  return x.affixForm > y.affixForm;
+}
+
+bool SameLeadingFields(const WordRecord& x, const WordRecord& y) {
+  return x.count == y.count && x.manual == y.manual && x.exclude == y.exclude && x.affixForm == y.affixForm;
+}
+
+// Sorted by the four leading fields first; only rows still tied then need their markup's text,
+// which is rare since the affix form mostly is the word itself.
+void SortRows(std::vector<WordRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const WordRow& a, const WordRow& b) { return GreaterLeadingFields(*a.record, *b.record); });
+  for (auto first = rows.begin(); first != rows.end();) {
+    const auto last = std::find_if(first + 1, rows.end(), [&](const WordRow& row) {
+      return !SameLeadingFields(*row.record, *first->record);
+    });
+    if (last - first > 1) {
+      // The markup form compared as the text it stands for.
+      std::vector<std::pair<std::string, WordRow>> tied;
+      tied.reserve(static_cast<size_t>(last - first));
+      for (auto row = first; row != last; ++row) tied.emplace_back(UnescapeMarkup(row->record->markupForm), *row);
+      std::stable_sort(tied.begin(), tied.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      std::transform(tied.begin(), tied.end(), first, [](const auto& entry) { return entry.second; });
+    }
+    first = last;
+  }
 }
 
 std::string EncodingReminderText() {
@@ -51,8 +72,8 @@ std::string EncodingReminderText() {
 std::string GetWordListText(const WordAnalysis& state) {
   std::vector<WordRow> rows;
   rows.reserve(state.words.size());
-  for (const auto& [word, record] : state.words) rows.push_back({&word, &record, UnescapeMarkup(record.markupForm)});
-  std::stable_sort(rows.begin(), rows.end(), GreaterRecord);
+  for (const auto& [word, record] : state.words) rows.push_back({&word, &record});
+  SortRows(rows);
 
   const bool withAffixes = !state.affixes.empty();
   std::string text;
@@ -73,11 +94,15 @@ std::string ExportFileBytes(const std::string& text, bool containsNFC, bool cont
   const std::string normalised = containsNFC && !containsNFD ? ToNFC(text) : text;
   std::string bytes(kByteOrderMark);
   bytes.reserve(normalised.size() + normalised.size() / 16 + kByteOrderMark.size());
-  for (char ch : normalised) {
-    if (ch == '\n') {
-      bytes += kLineSeparator;
-    } else {
-      bytes += ch;
+  if constexpr (kLineSeparator == "\n") {
+    bytes += normalised;
+  } else {
+    for (char ch : normalised) {
+      if (ch == '\n') {
+        bytes += kLineSeparator;
+      } else {
+        bytes += ch;
+      }
     }
   }
   return bytes;

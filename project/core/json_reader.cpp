@@ -12,36 +12,13 @@
 
 namespace boravin {
 
-namespace {
-
-const char* KindName(JsonReader::Kind kind) {
-  switch (kind) {
-    case JsonReader::Kind::kNull:
-      return "null";
-    case JsonReader::Kind::kBool:
-      return "a boolean";
-    case JsonReader::Kind::kNumber:
-      return "a number";
-    case JsonReader::Kind::kString:
-      return "a string";
-    case JsonReader::Kind::kArray:
-      return "a sequence";
-    case JsonReader::Kind::kObject:
-      return "a record";
-  }
-  return "a value";
-}
-
-}  // namespace
 
 void JsonReader::Fail(std::string_view expected) const {
   if (pos_ >= text_.size()) throw Error("the data ends too early (expected " + std::string(expected) + ")");
   throw Error("expected " + std::string(expected) + " at byte " + std::to_string(pos_ + 1));
 }
 
-void JsonReader::SkipWhiteSpace() {
-  // Boravin writes no space between values: most values start at once.
-  if (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ') return;
+void JsonReader::SkipWhiteSpaceRun() {
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
     if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
@@ -51,69 +28,10 @@ void JsonReader::SkipWhiteSpace() {
 
 JsonReader::JsonReader(std::string_view text) : text_(text), textIsUtf8_(IsValidUtf8(text)) {}
 
-JsonReader::Kind JsonReader::Peek() {
-  SkipWhiteSpace();
-  if (pos_ < text_.size()) {
-    const char c = text_[pos_];
-    switch (c) {
-      case 'n':
-        return Kind::kNull;
-      case 't':
-      case 'f':
-        return Kind::kBool;
-      case '"':
-        return Kind::kString;
-      case '[':
-        return Kind::kArray;
-      case '{':
-        return Kind::kObject;
-      default:
-        if (c == '-' || (c >= '0' && c <= '9')) return Kind::kNumber;
-    }
-  }
-  Fail("a value");
-}
-
-void JsonReader::Expect(Kind kind, std::string_view name) {
-  SkipWhiteSpace();
-  if (pos_ >= text_.size() || Peek() != kind) Fail(name);
-}
-
-void JsonReader::BeginArray() {
-  Expect(Kind::kArray, KindName(Kind::kArray));
-  ++pos_;
-  firstInLevel_ = true;
-}
-
 void JsonReader::BeginObject() {
   Expect(Kind::kObject, KindName(Kind::kObject));
   ++pos_;
   firstInLevel_ = true;
-}
-
-bool JsonReader::NextInLevel(char closing) {
-  SkipWhiteSpace();
-  const bool first = firstInLevel_;
-  firstInLevel_ = false;
-  if (pos_ < text_.size() && text_[pos_] == closing) {
-    ++pos_;
-    return false;
-  }
-  if (!first) {
-    if (pos_ >= text_.size() || text_[pos_] != ',') Fail(closing == ']' ? "\",\" or \"]\"" : "\",\" or \"}\"");
-    ++pos_;
-  }
-  return true;
-}
-
-bool JsonReader::NextElement() { return NextInLevel(']'); }
-
-void JsonReader::RequireElement() {
-  if (!NextElement()) Fail("more values in the sequence");
-}
-
-void JsonReader::RequireArrayEnd() {
-  if (NextElement()) Fail("the end of the sequence");
 }
 
 bool JsonReader::NextMember(std::string& name) {
@@ -188,16 +106,56 @@ size_t JsonReader::CheckedRunEnd(size_t run) const {
 }
 
 std::string JsonReader::ReadString() {
+  std::string scratch;
+  const std::string_view value = ReadStringView(scratch);
+  return value.data() == scratch.data() ? std::move(scratch) : std::string(value);
+}
+
+std::string_view JsonReader::ReadStringView(std::string& scratch) {
   Expect(Kind::kString, KindName(Kind::kString));
   ++pos_;
-  size_t run = PlainRunEnd();
-  // Most strings hold no escape: they are made from their bytes at once.
+  const size_t start = pos_;
+  const size_t run = PlainRunEnd();
+  // Most strings hold no escape: they are the bytes between their quotes.
   if (run < text_.size() && text_[run] == '"') {
-    std::string out(text_.substr(pos_, run - pos_));
     pos_ = run + 1;
-    return out;
+    return text_.substr(start, run - start);
   }
-  std::string out;
+  scratch.clear();
+  AppendEscapedString(scratch, run);
+  return scratch;
+}
+
+size_t JsonReader::SkipStrings() {
+  BeginArray();
+  size_t count = 0;
+  std::string scratch;
+  // Boravin writes "a","b" with nothing between: such strings are passed in one loop. Anything
+  // else (white space, an escape, another kind, the end) is read the general way from where it
+  // stands, so it fails as it would there.
+  while (pos_ < text_.size() && text_[pos_] == '"') {
+    const size_t quote = pos_;
+    ++pos_;
+    const size_t run = PlainRunEnd();
+    firstInLevel_ = false;
+    ++count;
+    if (run >= text_.size() || text_[run] != '"') {
+      pos_ = quote;
+      ReadStringView(scratch);
+      break;
+    }
+    pos_ = run + 1;
+    if (pos_ + 1 >= text_.size() || text_[pos_] != ',' || text_[pos_ + 1] != '"') break;
+    ++pos_;
+  }
+  while (NextElement()) {
+    ReadStringView(scratch);
+    ++count;
+  }
+  return count;
+}
+
+void JsonReader::AppendEscapedString(std::string& out, size_t run) {
   for (;;) {
     out.append(text_.substr(pos_, run - pos_));
     pos_ = run;
@@ -252,7 +210,6 @@ std::string JsonReader::ReadString() {
     run = PlainRunEnd();
   }
   ++pos_;
-  return out;
 }
 
 int64_t JsonReader::ReadInteger() {

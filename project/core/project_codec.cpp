@@ -1,7 +1,9 @@
 // Encodes and decodes project files as JSON, by the kinds of the state's fields.
 #include "project/core/project_codec.h"
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -258,15 +260,138 @@ void Get(JsonReader& r, std::optional<T>& out) {
 }
 
 // A field the calculation adds is either there with its value or left out: null is no value of it.
+void RefuseNullForAdded(JsonReader& r) {
+  if (r.Peek() == JsonReader::Kind::kNull) r.Fail("a value, not null, for a field of the calculation");
+}
+
 template <typename T>
 void GetAdded(JsonReader& r, std::optional<T>& out) {
-  if (r.Peek() == JsonReader::Kind::kNull) r.Fail("a value, not null, for a field of the calculation");
+  RefuseNullForAdded(r);
   Get(r, out.emplace());
 }
 
 template <typename T>
 void GetAdded(JsonReader& r, T& out) {
   Get(r, out);
+}
+
+// A value of T's kind that is checked as it is read and not built: the parts of a state that a
+// run does not read. Each check is the one Get makes, at the same place, so a damaged file fails
+// with the same message either way.
+template <typename T>
+struct Dropped {};
+template <typename T>
+struct Dropped<std::vector<T>> {
+  size_t size = 0;
+};
+
+// Small values are read as they are, and let go.
+template <typename T>
+void Get(JsonReader& r, Dropped<T>&) {
+  T value{};
+  Get(r, value);
+}
+
+template <typename T>
+void Get(JsonReader& r, Dropped<std::vector<T>>& out) {
+  Dropped<T> element;
+  r.BeginArray();
+  while (r.NextElement()) {
+    Get(r, element);
+    ++out.size;
+  }
+}
+
+void Get(JsonReader& r, Dropped<std::vector<std::string>>& out) { out.size += r.SkipStrings(); }
+
+void Get(JsonReader& r, Dropped<GraphemeList>&) {
+  Dropped<std::vector<std::string>> graphemes;
+  Get(r, graphemes);
+}
+
+// Checks that the keys of a map are distinct without building them. The tables of the calculation
+// mostly have the keys of the word table in its order: while they do, each key is compared with
+// the word at its place alone. From the first that differs on, keys are hashed as views of the file
+// or of the words; only a key that holds an escape is decoded and kept.
+class DistinctKeys {
+ public:
+  explicit DistinctKeys(const OrderedMap<std::string, WordRecord>* words) : words_(words) {}
+
+  // False when the key came before. A decoded key is a view of scratch, which is taken over.
+  bool Insert(std::string_view key, std::string& scratch) {
+    if (following_) {
+      if (words_ && count_ < words_->size() && key == words_->at_index(count_).first) {
+        ++count_;
+        return true;
+      }
+      following_ = false;
+      for (size_t i = 0; i < count_; ++i) seen_.try_emplace(std::string_view(words_->at_index(i).first));
+    }
+    if (key.data() == scratch.data()) key = unescaped_.emplace_back(std::move(scratch));
+    return seen_.try_emplace(key).second;
+  }
+
+ private:
+  const OrderedMap<std::string, WordRecord>* words_;
+  bool following_ = true;
+  size_t count_ = 0;
+  OrderedMap<std::string_view, bool, StringHash> seen_;
+  std::deque<std::string> unescaped_;
+};
+
+template <typename V>
+struct Dropped<OrderedMap<std::string, V>> {
+  const OrderedMap<std::string, WordRecord>* words = nullptr;  // the keys the map most likely has
+};
+
+template <typename V>
+void Get(JsonReader& r, Dropped<OrderedMap<std::string, V>>& out) {
+  DistinctKeys keys(out.words);
+  std::string scratch;
+  Dropped<V> value;
+  r.BeginArray();
+  while (r.NextElement()) {
+    r.BeginArray();
+    r.RequireElement();
+    const std::string_view key = r.ReadStringView(scratch);
+    r.RequireElement();
+    Get(r, value);
+    r.RequireArrayEnd();
+    if (!keys.Insert(key, scratch)) r.Fail("no repeated key in a map");
+  }
+}
+
+// The texts keep their number, each without lines.
+template <typename T>
+void DropField(JsonReader& r, std::vector<T>& field, const WordAnalysis&) {
+  Dropped<std::vector<T>> dropped;
+  Get(r, dropped);
+  field.assign(dropped.size, T{});
+}
+
+// A table of the calculation stays absent.
+template <typename T>
+void DropField(JsonReader& r, std::optional<T>& field, const WordAnalysis& state) {
+  RefuseNullForAdded(r);
+  Dropped<T> dropped;
+  if constexpr (requires { dropped.words; }) dropped.words = &state.words;
+  Get(r, dropped);
+  field.reset();
+}
+
+// Every other kind is small and read whole.
+template <typename T>
+void DropField(JsonReader& r, T& field, const WordAnalysis&) {
+  Get(r, field);
+}
+
+bool IsDropped(std::string_view name, const ProjectParts& kept) {
+  static constexpr std::string_view kCalculationTables[] = {"wordsAsGraphemes", "morphemesAsGraphemes",
+                                                            "analysisWords",    "analysisMorphemes",
+                                                            "graphemeUse",      "graphemeExampleWords"};
+  if (name == "fileLines") return !kept.lines;
+  return !kept.calculationTables &&
+         std::find(std::begin(kCalculationTables), std::end(kCalculationTables), name) != std::end(kCalculationTables);
 }
 
 // Values that other operations index by: a file must not make them point nowhere.
@@ -285,12 +410,14 @@ void CheckConsistency(const WordAnalysis& state) {
   }
 }
 
-void GetState(JsonReader& r, WordAnalysis& state) {
+void GetState(JsonReader& r, WordAnalysis& state, const ProjectParts& kept) {
   std::unordered_map<std::string_view, std::function<void(JsonReader&)>> fields;
   size_t addedFields = 0;
   VisitProjectFields(state, [&](std::string_view name, auto& field, FieldPresence presence) {
-    if (presence == FieldPresence::kAdded) {
-      ++addedFields;
+    if (presence == FieldPresence::kAdded) ++addedFields;
+    if (IsDropped(name, kept)) {
+      fields.emplace(name, [&field, &state](JsonReader& reader) { DropField(reader, field, state); });
+    } else if (presence == FieldPresence::kAdded) {
       fields.emplace(name, [&field](JsonReader& reader) { GetAdded(reader, field); });
     } else {
       fields.emplace(name, [&field](JsonReader& reader) { Get(reader, field); });
@@ -383,13 +510,15 @@ std::string EncodeProject(const WordAnalysis& state, const ProjectOptions& optio
   }
 }
 
-ProjectContents DecodeProject(std::string_view bytes) {
+ProjectContents DecodeProject(std::string_view bytes, ProjectParts kept) {
   JsonReader r(bytes);
   ProjectContents contents;
   contents.version = ReadVersion(r);
+  // Opening a version 1 file checks the encoding of its lines again.
+  if (contents.version == 1) kept.lines = true;
   try {
     r.RequireElement();
-    GetState(r, contents.state);
+    GetState(r, contents.state, kept);
     r.RequireElement();
     GetOptions(r, contents.options);
     r.RequireArrayEnd();

@@ -31,8 +31,9 @@ std::string ReadProjectFile(const std::string& path) {
   return std::move(*bytes);
 }
 
-LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages) {
-  ProjectContents contents = DecodeProject(ReadProjectFile(path));
+LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages,
+                          ProjectParts kept) {
+  ProjectContents contents = DecodeProject(ReadProjectFile(path), kept);
   LoadedProject loaded{std::move(contents.state), std::move(contents.options), contents.version};
   loaded.state.dataChanged = false;
   MigrateProject(loaded.version, loaded.state, messages);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/core/word_analysis.h"
+#include "project/core/project_codec.h"
 #include "project/core/project_location.h"
 #include "project/core/project_options.h"
 
@@ -27,7 +28,10 @@ std::string ReadProjectFile(const std::string& path);
 // Reads, decodes and migrates a project; on success the location names it. The caller then
 // replaces its state by the result and applies the options, restoring both change flags of the
 // result afterwards. Throws ProjectFileError (UnknownProjectType among them) with nothing changed.
-LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages);
+// A caller that never reads some large parts of the state may leave them unbuilt (the window
+// keeps everything).
+LoadedProject LoadProject(const std::string& path, ProjectLocation& location, MessageSink& messages,
+                          ProjectParts kept = ProjectParts::All());
 
 // Writes the bytes of a project to its file; throws ProjectFileError "Error writing project: "
 // with the file's name and the system's reason.

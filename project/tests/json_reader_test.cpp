@@ -104,10 +104,11 @@ TEST(JsonReaderTest, NamesTheKindItExpectedAndWhere) {
   }
 }
 
-// Strings are scanned in blocks of bytes: a quote, an escape, a control character or a letter beyond
-// ASCII must be seen at every place in a block and across the border of two.
+// Strings are scanned in blocks of bytes: a quote, an escape, a control character, a letter beyond
+// ASCII or a broken one must be seen at every place in a block and across the border of two.
 TEST(JsonReaderTest, FindsEveryStopOfAStringWhereverItLies) {
-  const std::string stops[] = {"\\\"", "\\n", "\\u00e9", "\xC3\xA9", "\n", "\x1F", "\xC3"};
+  const std::string stops[] = {"\\\"", "\\n",  "\\u00e9",          "\xC3\xA9", "\n",   "\x1F",
+                               "\xC3",  "\x80", "\xE2\x80\xA8", "\xE2\x80", "\xF0\x9F\x98\x80"};
   for (size_t before = 0; before < 40; ++before) {
     for (const std::string& stop : stops) {
       const std::string text = "[\"" + std::string(before, 'a') + stop + std::string(before % 7, 'b') + "\"]";
@@ -130,6 +131,34 @@ TEST(JsonReaderTest, FindsEveryStopOfAStringWhereverItLies) {
       }
     }
   }
+}
+
+// Passing over a sequence of strings ends where reading them one by one ends, with their number or
+// with the same message, whatever stands between them.
+TEST(JsonReaderTest, SkippedStringsFailAndCountAsReadOnes) {
+  const char* texts[] = {
+      "[\"a\",\"b\"]", "[]", "[ ]", "[ \"a\" , \"b\" ]", "[\"a\",\"b\\n\",\"c\"]", "[\"\\u00e9\",\"b\"]",
+      "[\"a\", \"b\",\"c\"]", "[\"a\",5]", "[\"a\",,\"b\"]", "[\"a\" \"b\"]", "[\"a\",\"b\"", "[\"a\",\"b",
+      "[\"a\",\"\x01\"]", "[\"a\",\"b\",]", "\"a\"", "[\"a\",\"\xC3(\"]", "[\"a\",\"b\\q\"]", "[\"a\",\"b\"] x",
+  };
+  const auto outcome = [](const std::string& text, bool skip) {
+    try {
+      JsonReader r(text);
+      size_t count = 0;
+      if (skip) {
+        count = r.SkipStrings();
+      } else {
+        r.BeginArray();
+        for (; r.NextElement(); ++count) r.ReadString();
+      }
+      r.ExpectEnd();
+      return "read " + std::to_string(count);
+    } catch (const JsonReader::Error& e) {
+      return std::string(e.what());
+    }
+  };
+  for (const char* text : texts) EXPECT_EQ(outcome(text, true), outcome(text, false)) << text;
+  EXPECT_EQ(outcome("[\"a\",\"b\\n\",\"c\"]", true), "read 3");
 }
 
 // A text that is not valid UTF-8 as a whole is checked string by string, so the message names the

@@ -133,6 +133,11 @@ void ExpectSameStoredState(const WordAnalysis& a, const WordAnalysis& b) {
 
 const ProjectOptions kOptions{"Noto Sans 12", false, true};
 
+std::string WithVersion(int version, const std::string& bytes) {
+  return "[" + std::to_string(version) + bytes.substr(2);
+}
+
+
 class ProjectFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -297,25 +302,80 @@ TEST_F(ProjectFileTest, RefusesWhatIsNotAProject) {
       {"sight-word lesson that does not exist", replaced("[\"a\",1,\"z\",2]", "[\"a\",1,\"z\",3]"),
        kReadError + "the teaching order names sight-word lesson 3"},
       {"invalid UTF-8", replaced("zebra", "z\xC3(bra"), kReadError + "expected a string of valid UTF-8"},
+      // In the parts a run may leave unbuilt: the lines and the calculation's tables.
+      {"a line with a bad escape", replaced("\"Nga la\"", "\"Nga\\x la\""), kReadError + "expected a valid escape"},
+      {"a line as a number", replaced("\"Nga la\"", "7"), kReadError + "expected a string"},
+      {"repeated key in a table", replaced("[\"a\",4]", "[\"z\",4]"), kReadError + "expected no repeated key"},
+      {"repeated key written with an escape", replaced("[\"a\",4]", "[\"\\u007a\",4]"),
+       kReadError + "expected no repeated key"},
+      {"repeated word in a table of the words",
+       replaced("[[\"zebra\",[\"z\",\"e\",\"b\",\"r\",\"a\"]]]",
+                "[[\"zebra\",[\"z\"]],[\"apple\",[\"a\"]],[\"zebra\",[\"z\"]]]"),
+       kReadError + "expected no repeated key"},
+      {"a grapheme as a number", replaced("[\"z\",\"e\",\"b\"", "[\"z\",5,\"b\""), kReadError + "expected a string"},
+      {"negative count in a table", replaced("[\"apple\",0]", "[\"apple\",-1]"), kReadError + "a count is negative"},
+      {"a table as null", replaced("\"graphemeUse\":[", "\"graphemeUse\":null,\"x\":["),
+       kReadError + "expected a value, not null"},
   };
   for (const auto& c : cases) {
     ProjectLocation location("/home/user");
     location.Remember("/projects/open.bvdata");
     const std::string path = WriteBytes("bad.bvdata", c.bytes);
+    std::string message;
     try {
       LoadProject(path, location, messages_);
       ADD_FAILURE() << c.what << ": accepted";
     } catch (const ProjectFileError& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << c.what << ": " << e.what();
+      message = e.what();
+      EXPECT_TRUE(message.starts_with(c.message)) << c.what << ": " << e.what();
       EXPECT_EQ(dynamic_cast<const UnknownProjectType*>(&e) != nullptr, c.message == kNotAProject) << c.what;
       RecordedMessages shown;
       e.ShowTo(shown);
       EXPECT_EQ(shown.shown, std::vector<std::string>{"Error: " + std::string(e.what())});
     }
+    // A run that builds only what it reads refuses the file with the same words, at the same byte.
+    for (const ProjectParts lean : {ProjectParts{false, true}, ProjectParts{true, false}, ProjectParts{false, false}}) {
+      try {
+        LoadProject(path, location, messages_, lean);
+        ADD_FAILURE() << c.what << ": accepted when read lean";
+      } catch (const ProjectFileError& e) {
+        EXPECT_EQ(e.what(), message) << c.what;
+      }
+    }
     EXPECT_EQ(location.ProjectPath(), "/projects/open.bvdata") << c.what;
     EXPECT_EQ(location.DefaultFolder(), "/projects") << c.what;
   }
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A run that reads neither the lines nor the calculation's tables gets everything else as the
+// window does; the texts keep their number, the teaching order and its sight words stay.
+TEST_F(ProjectFileTest, PartsLeftUnbuiltAreEmptyAndEverythingElseIsRead) {
+  const std::string bytes = EncodeProject(FullState(), kOptions);
+  const WordAnalysis whole = DecodeProject(bytes).state;
+  WordAnalysis lean = DecodeProject(bytes, ProjectParts{false, false}).state;
+  EXPECT_EQ(lean.fileLines, (std::vector<std::vector<std::string>>(2)));
+  for (const auto* table : {&lean.wordsAsGraphemes, &lean.morphemesAsGraphemes}) EXPECT_FALSE(table->has_value());
+  for (const auto* table : {&lean.analysisWords, &lean.analysisMorphemes, &lean.graphemeUse})
+    EXPECT_FALSE(table->has_value());
+  EXPECT_FALSE(lean.graphemeExampleWords.has_value());
+  EXPECT_EQ(lean.teachingOrder, whole.teachingOrder);
+  EXPECT_EQ(lean.sightWords, whole.sightWords);
+  // Put back, the state is the whole one.
+  lean.fileLines = whole.fileLines;
+  lean.wordsAsGraphemes = whole.wordsAsGraphemes;
+  lean.morphemesAsGraphemes = whole.morphemesAsGraphemes;
+  lean.analysisWords = whole.analysisWords;
+  lean.analysisMorphemes = whole.analysisMorphemes;
+  lean.graphemeUse = whole.graphemeUse;
+  lean.graphemeExampleWords = whole.graphemeExampleWords;
+  ExpectSameStoredState(lean, whole);
+
+  // Each part alone.
+  EXPECT_EQ(DecodeProject(bytes, ProjectParts{true, false}).state.fileLines, whole.fileLines);
+  EXPECT_EQ(DecodeProject(bytes, ProjectParts{false, true}).state.graphemeUse, whole.graphemeUse);
+  // Opening a version 1 file checks its lines again, so it always reads them.
+  EXPECT_EQ(DecodeProject(WithVersion(1, bytes), ProjectParts{false, false}).state.fileLines, whole.fileLines);
 }
 
 TEST_F(ProjectFileTest, MissingFileIsRefusedWithTheSystemsReason) {
@@ -327,10 +387,6 @@ TEST_F(ProjectFileTest, MissingFileIsRefusedWithTheSystemsReason) {
     EXPECT_EQ(e.what(), "Error reading project: " + PathOf("none.bvdata") + ": " + std::strerror(ENOENT));
   }
   EXPECT_EQ(location.ProjectName(), "");
-}
-
-std::string WithVersion(int version, const std::string& bytes) {
-  return "[" + std::to_string(version) + bytes.substr(2);
 }
 
 TEST_F(ProjectFileTest, VersionTwoLosesThePartOfSpeechAndFilterDataAndCountsAsChanged) {
