@@ -108,11 +108,6 @@ char32_t FirstCodePoint(std::string_view s) {
   return s.empty() ? 0 : DecodeAt(s, i);
 }
 
-bool IsWhiteSpace(char32_t c) {
-  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1E);
-  return u_isUWhiteSpace(static_cast<UChar32>(c));
-}
-
 static int8_t Category(char32_t c) { return u_charType(static_cast<UChar32>(c)); }
 
 bool IsLetter(char32_t c) {

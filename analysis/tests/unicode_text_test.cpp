@@ -52,6 +52,15 @@ TEST(Normalisation, CodePointsBelowCombiningMarksAreInertForNfc) {
   }
 }
 
+// White space is a table of our own: it must stay ICU's White_Space property for every code point
+// (plus the three information separators that end lines), whatever ICU version the build uses.
+TEST(WhiteSpace, TableMatchesTheUnicodePropertyEverywhere) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const bool expected = u_isUWhiteSpace(static_cast<UChar32>(c)) || (c >= 0x1C && c <= 0x1E);
+    if (IsWhiteSpace(c) != expected) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
+  }
+}
+
 // The break class takes white space from the property's ranges: it must hold exactly the code
 // points that IsWhiteSpace calls white space, and the word-breaking ones besides.
 TEST(WhiteSpace, BreakClassHoldsExactlyTheWhiteSpaceAndTheBreakingEntries) {
