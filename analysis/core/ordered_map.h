@@ -169,7 +169,7 @@ class OrderedMap {
   }
   void reserve(size_t n) {
     OwnEntries().reserve(n);
-    if (n * 2 > SlotCount()) Rebuild(Capacity(n));
+    if (Overfull(n, SlotCount())) Rebuild(Capacity(n));
   }
 
   bool operator==(const OrderedMap& other) const { return Entries() == other.Entries(); }
@@ -232,9 +232,12 @@ class OrderedMap {
     x ^= x >> 33;
     return static_cast<size_t>(x);
   }
+  // Up to three quarters of the slots are used: with linear probing a look-up still ends after a
+  // step or two, and the index of a large word list stays small enough for the cache.
+  static bool Overfull(size_t entries, size_t slots) { return 4 * entries > 3 * slots; }
   static size_t Capacity(size_t entries) {
     size_t capacity = 16;
-    while (capacity < entries * 2) capacity *= 2;
+    while (Overfull(entries, capacity)) capacity *= 2;
     return capacity;
   }
 
@@ -242,7 +245,7 @@ class OrderedMap {
   std::pair<Value*, bool> Emplace(K&& key, Value value) {
     const KeySignature signature = SignatureOf(key);
     if (const size_t i = Probe(key, signature); i != kNone) return {&OwnEntries()[i].second, false};
-    if ((size() + 1) * 2 > SlotCount()) Grow();
+    if (Overfull(size() + 1, SlotCount())) Grow();
     OwnEntries().emplace_back(std::forward<K>(key), std::move(value));
     Place(size() - 1, signature);
     return {&OwnEntries().back().second, true};

@@ -6,10 +6,8 @@
 #include "analysis/core/break_class.h"
 #include "analysis/core/character_cluster.h"
 #include "analysis/core/code_point_set.h"
-#include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
-#include "base/core/count_sum.h"
 #include "base/core/display_path.h"
 #include "analysis/core/word_list_rows.h"
 #include "base/core/file_reader.h"
@@ -163,17 +161,6 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
   }
 }
 
-void WordAnalysis::AddWord(std::string_view piece) {
-  if (WordRecord* record = words.find(piece)) {
-    record->count = AddCounts(record->count, 1);
-    return;
-  }
-  WordRecord record;
-  record.affixForm = std::string(piece);
-  record.markupForm = BoldMarkup(piece);
-  words.try_emplace(std::string(piece), std::move(record));
-}
-
 void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
   const size_t wordsBefore = words.size();
   const BreakClass breaks(wordBreakChars);
@@ -215,12 +202,13 @@ void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
       while (i < text.size() && breaks.Contains(DecodeAt(text, next))) i = next;
       if (piece.empty() || digitsAndHyphens) continue;
       if (lowerCase) {
-        AddWord(piece);
+        tally_.Add(words, piece);
       } else {
-        AddWord(ToLowerFull(piece));
+        tally_.Add(words, ToLowerFull(piece));
       }
     }
   }
+  tally_.Flush(words);
   MarkAffixesFrom(MarkingIsCurrent() ? wordsBefore : 0);
 }
 

@@ -2,7 +2,9 @@
 #include "analysis/core/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/unorm2.h>
 
 #include <string>
@@ -58,6 +60,36 @@ TEST(WhiteSpace, TableMatchesTheUnicodePropertyEverywhere) {
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
     const bool expected = u_isUWhiteSpace(static_cast<UChar32>(c)) || (c >= 0x1C && c <= 0x1E);
     if (IsWhiteSpace(c) != expected) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
+  }
+}
+
+// NFD and its check take a quick way for texts of one- and two-byte code points; they must agree
+// with ICU for every such code point alone, between letters, before combining marks (which may
+// need reordering) and after one, and beside code points the quick way leaves to ICU.
+TEST(Normalisation, QuickDecompositionOfTwoByteCodePointsAgreesWithIcu) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  const struct {
+    const char* before;
+    const char* after;
+  } contexts[] = {{"", ""},       {"x", "yz"},           {"", "\u0323"},   {"", "\u0301\u0300"}, {"\u0301", ""},
+                  {"", "\u00EBa"}, {"a", "\u4E00"},  {"\u1EA0", "."}, {"\u00E0", "\u05B0"}};
+  for (char32_t c = 0x80; c < 0x800; ++c) {
+    for (const auto& context : contexts) {
+      const icu::UnicodeString wide =
+          icu::UnicodeString(context.before).unescape() + icu::UnicodeString(static_cast<UChar32>(c)) +
+          icu::UnicodeString(context.after).unescape();
+      std::string text;
+      wide.toUTF8String(text);
+      std::string expected;
+      UErrorCode error = U_ZERO_ERROR;
+      nfd->normalize(wide, error).toUTF8String(expected);
+      ASSERT_TRUE(U_SUCCESS(error));
+      ASSERT_EQ(ToNFD(text), expected) << "U+" << std::hex << static_cast<uint32_t>(c) << " in " << context.before
+                                       << "_" << context.after;
+      ASSERT_EQ(IsNFD(text), expected == text) << "U+" << std::hex << static_cast<uint32_t>(c);
+    }
   }
 }
 
