@@ -174,10 +174,21 @@ const icu::Normalizer2& Nfc() {
   return *n;
 }
 
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The offset of the first byte from `i` on that is not ASCII, or the size; eight bytes at a time.
+size_t SkipAscii(const unsigned char* p, size_t i, size_t n) {
+  for (; i + 8 <= n; i += 8) {
+    uint64_t chunk;
+    std::memcpy(&chunk, p + i, 8);
+    if (chunk & kHighBits) break;
+  }
+  while (i < n && p[i] < 0x80) ++i;
+  return i;
+}
+
 bool IsAscii(std::string_view s) {
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
-  return true;
+  return SkipAscii(reinterpret_cast<const unsigned char*>(s.data()), 0, s.size()) == s.size();
 }
 
 // The canonical decompositions of the two-byte code points (U+0080..U+07FF: the Latin, Greek,
@@ -233,7 +244,7 @@ bool DecomposeTwoByteText(std::string_view s, const icu::Normalizer2& nfd, Sink&
   size_t i = 0;
   while (i < n) {
     if (p[i] < 0x80) {
-      ++i;
+      i = SkipAscii(p, i, n);
       continue;
     }
     if (p[i] < 0xC2 || p[i] > 0xDF || i + 1 == n || (p[i + 1] & 0xC0) != 0x80) return false;

@@ -1,6 +1,8 @@
 // The analysis state and the word-discovery pipeline: reading texts, characters, words.
 #include "analysis/core/word_analysis.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/core/break_class.h"
@@ -39,6 +41,30 @@ std::vector<std::string> KeptLines(std::string_view text, bool isSfm, const Word
   }
   return kept;
 }
+
+// What word discovery needs to know of each ASCII character, in one table look-up: whether it
+// breaks words, whether lower-casing changes it, and whether it is something other than a digit
+// or a hyphen (a piece of only those is never a word).
+class AsciiWordClasses {
+ public:
+  static constexpr unsigned kBreaks = 1;
+  static constexpr unsigned kUpperCase = 2;
+  static constexpr unsigned kNoDigitNorHyphen = 4;
+
+  explicit AsciiWordClasses(const BreakClass& breaks) {
+    for (char32_t c = 0; c < 0x80; ++c) {
+      unsigned classes = 0;
+      if (breaks.Contains(c)) classes |= kBreaks;
+      if (c >= 'A' && c <= 'Z') classes |= kUpperCase;
+      if (c != '-' && !(c >= '0' && c <= '9')) classes |= kNoDigitNorHyphen;
+      classes_[c] = static_cast<uint8_t>(classes);
+    }
+  }
+  unsigned Of(unsigned char c) const { return classes_[c]; }
+
+ private:
+  std::array<uint8_t, 0x80> classes_{};
+};
 
 }  // namespace
 
@@ -138,14 +164,21 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const std::string_view text = line;
     size_t pos = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     while (pos < text.size()) {
-      // An ASCII character followed by ASCII is a cluster of its own: only marks and joiners,
-      // which are not ASCII, join a base.
-      const auto byte = static_cast<unsigned char>(text[pos]);
-      if (byte < 0x80 && (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80) &&
-          knownSingles.Contains(byte)) {
-        ++pos;
-        continue;
+      // A code point of one or two bytes that nothing joins is a cluster of its own, most often
+      // one already known: only U+0300..U+036F (lead bytes CC and CD) and U+200D (lead byte E2)
+      // join a base, and U+2060 (E2 too), which is skipped, only ever starts a cluster.
+      const unsigned char byte = bytes[pos];
+      const size_t length = byte < 0x80 ? 1 : (byte >= 0xC2 && byte < 0xE0) ? 2 : 0;
+      if (length != 0 && pos + length <= text.size()) {
+        const size_t after = pos + length;
+        const bool alone = after == text.size() || (bytes[after] != 0xCC && bytes[after] != 0xCD && bytes[after] != 0xE2);
+        const char32_t c = length == 1 ? byte : static_cast<char32_t>((byte & 0x1F) << 6 | (bytes[pos + 1] & 0x3F));
+        if (alone && knownSingles.Contains(c)) {
+          pos = after;
+          continue;
+        }
       }
       if (!NextCluster(text, pos, separateCombDiacritics, cluster)) break;
       const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
@@ -164,47 +197,58 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
 void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
   const size_t wordsBefore = words.size();
   const BreakClass breaks(wordBreakChars);
+  const AsciiWordClasses ascii(breaks);
   // Code points beyond ASCII already seen to be no digit and their own lower case (letters with
   // their marks, mostly), so that ICU is asked about each once per call, not at every occurrence.
   CodePointSet plainLower;
   for (const std::string& line : lines) {
     const std::string_view text = line;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     size_t i = 0;
     while (i < text.size()) {
       // One pass over the piece also tells whether it is only digits and hyphens, and whether
-      // lower-casing would change it.
+      // lower-casing would change it: the classes of its characters are gathered in `seen`.
       const size_t pieceStart = i;
-      bool digitsAndHyphens = true;
-      bool lowerCase = true;
+      unsigned seen = 0;
       while (i < text.size()) {
+        if (bytes[i] < 0x80) {
+          const unsigned classes = ascii.Of(bytes[i]);
+          if (classes & AsciiWordClasses::kBreaks) break;
+          seen |= classes;
+          ++i;
+          continue;
+        }
         size_t next = i;
         const char32_t c = DecodeAt(text, next);
         if (breaks.Contains(c)) break;
         i = next;
-        if (c >= 0x80) {
-          if (plainLower.Contains(c)) {
-            digitsAndHyphens = false;
-            continue;
-          }
-          const bool digit = IsDecimalDigit(c);
-          const bool lower = ToLowerSimple(c) == c;
-          if (!digit && lower) plainLower.Insert(c);
-          digitsAndHyphens = digitsAndHyphens && digit;
-          lowerCase = lowerCase && lower;
+        if (plainLower.Contains(c)) {
+          seen |= AsciiWordClasses::kNoDigitNorHyphen;
           continue;
         }
-        if (digitsAndHyphens && c != '-' && !IsDecimalDigit(c)) digitsAndHyphens = false;
-        if (lowerCase && c >= 'A' && c <= 'Z') lowerCase = false;
+        const bool digit = IsDecimalDigit(c);
+        const bool lower = ToLowerSimple(c) == c;
+        if (!digit && lower) plainLower.Insert(c);
+        if (!digit) seen |= AsciiWordClasses::kNoDigitNorHyphen;
+        if (!lower) seen |= AsciiWordClasses::kUpperCase;
       }
       const std::string_view piece = text.substr(pieceStart, i - pieceStart);
       // Step over the run of break characters that ends the piece.
-      size_t next = i;
-      while (i < text.size() && breaks.Contains(DecodeAt(text, next))) i = next;
-      if (piece.empty() || digitsAndHyphens) continue;
-      if (lowerCase) {
-        tally_.Add(words, piece);
-      } else {
+      while (i < text.size()) {
+        if (bytes[i] < 0x80) {
+          if (!(ascii.Of(bytes[i]) & AsciiWordClasses::kBreaks)) break;
+          ++i;
+          continue;
+        }
+        size_t next = i;
+        if (!breaks.Contains(DecodeAt(text, next))) break;
+        i = next;
+      }
+      if (piece.empty() || !(seen & AsciiWordClasses::kNoDigitNorHyphen)) continue;
+      if (seen & AsciiWordClasses::kUpperCase) {
         tally_.Add(words, ToLowerFull(piece));
+      } else {
+        tally_.Add(words, piece);
       }
     }
   }
