@@ -2,6 +2,8 @@
 #include "analysis/core/word_analysis.h"
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +66,30 @@ class AsciiWordClasses {
 
  private:
   std::array<uint8_t, 0x80> classes_{};
+};
+
+// Clusters made of an ASCII base and one mark of U+0300..U+036F, as a set of small numbers.
+class AsciiMarkPairs {
+ public:
+  static constexpr size_t kNone = SIZE_MAX;
+  static constexpr size_t kMarks = 0x70;
+
+  // The number of the cluster at `pos` when it is such a pair that nothing after it joins (see
+  // FindChars), else kNone.
+  static size_t KeyAt(std::string_view text, size_t pos) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    if (pos + 3 > text.size() || p[pos] >= 0x80 || (p[pos + 1] != 0xCC && p[pos + 1] != 0xCD)) return kNone;
+    const unsigned mark = (p[pos + 1] & 0x1Fu) << 6 | (p[pos + 2] & 0x3Fu);
+    if ((p[pos + 2] & 0xC0) != 0x80 || mark < 0x300 || mark >= 0x300 + kMarks) return kNone;
+    const size_t after = pos + 3;
+    if (after < text.size() && (p[after] == 0xCC || p[after] == 0xCD || p[after] == 0xE2)) return kNone;
+    return p[pos] * kMarks + (mark - 0x300);
+  }
+  bool Contains(size_t key) const { return seen_[key]; }
+  void Insert(size_t key) { seen_[key] = true; }
+
+ private:
+  std::bitset<0x80 * kMarks> seen_;
 };
 
 }  // namespace
@@ -160,6 +186,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
   for (const auto& entry : chars)
     if (CodePointCount(entry.first) == 1) knownSingles.Insert(FirstCodePoint(entry.first));
 
+  AsciiMarkPairs seenPairs;
   ClusterSpan cluster;
   for (const std::string& line : lines) {
     const std::string_view text = line;
@@ -180,6 +207,14 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
           continue;
         }
       }
+      // In NFD text most accented letters are an ASCII base and one mark; a pair met before in this
+      // call changes nothing when met again.
+      const size_t pairKey = separateCombDiacritics ? AsciiMarkPairs::kNone : AsciiMarkPairs::KeyAt(text, pos);
+      if (pairKey != AsciiMarkPairs::kNone && seenPairs.Contains(pairKey)) {
+        pos += 3;
+        continue;
+      }
+      if (pairKey != AsciiMarkPairs::kNone) seenPairs.Insert(pairKey);
       if (!NextCluster(text, pos, separateCombDiacritics, cluster)) break;
       const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
       const bool single = clusterText.size() == Utf8Length(cluster.base) && cluster.last == cluster.base;
