@@ -356,8 +356,22 @@ bool IsNFD(std::string_view s) {
 // nothing before it, so such a text (Latin with precomposed letters, say) is NFC without asking.
 bool IsNFC(std::string_view s) { return AllBelowCombiningMarks(s) || IsNormalized(Nfc(), s); }
 
+// Whether every code point is ASCII or one of U+0300..U+036F: lead byte CC, or CD with a second
+// byte below B0. The combining diacritics have no lower case of their own, and no rule of the
+// root locale's lower-casing looks at them, so such a text (a decomposed Latin text) lower-cases
+// as its ASCII letters do.
+bool IsAsciiWithCombiningDiacritics(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  for (size_t i = SkipAscii(p, 0, s.size()); i < s.size(); i = SkipAscii(p, i, s.size())) {
+    if (i + 1 == s.size() || (p[i + 1] & 0xC0) != 0x80) return false;
+    if (p[i] != 0xCC && !(p[i] == 0xCD && p[i + 1] < 0xB0)) return false;
+    i += 2;
+  }
+  return true;
+}
+
 std::string ToLowerFull(std::string_view s) {
-  if (IsAscii(s)) {
+  if (IsAsciiWithCombiningDiacritics(s)) {
     std::string out(s);
     for (char& ch : out)
       if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + ('a' - 'A'));

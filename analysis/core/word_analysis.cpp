@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -68,6 +69,20 @@ class AsciiWordClasses {
   std::array<uint8_t, 0x80> classes_{};
 };
 
+// Whether the byte can begin a code point that joins the cluster before it: U+0300..U+036F (lead
+// bytes CC and CD) and U+200D (lead byte E2).
+bool MayJoin(unsigned char byte) { return byte == 0xCC || byte == 0xCD || byte == 0xE2; }
+
+// Whether the eight bytes are all ASCII characters marked in `known`.
+bool AllKnownAscii(const unsigned char* p, const std::array<uint8_t, 0x80>& known) {
+  uint64_t chunk;
+  std::memcpy(&chunk, p, 8);
+  if (chunk & 0x8080808080808080ull) return false;
+  unsigned all = 1;
+  for (size_t k = 0; k < 8; ++k) all &= known[p[k]];
+  return all != 0;
+}
+
 // Clusters made of an ASCII base and one mark of U+0300..U+036F, as a set of small numbers.
 class AsciiMarkPairs {
  public:
@@ -82,7 +97,7 @@ class AsciiMarkPairs {
     const unsigned mark = (p[pos + 1] & 0x1Fu) << 6 | (p[pos + 2] & 0x3Fu);
     if ((p[pos + 2] & 0xC0) != 0x80 || mark < 0x300 || mark >= 0x300 + kMarks) return kNone;
     const size_t after = pos + 3;
-    if (after < text.size() && (p[after] == 0xCC || p[after] == 0xCD || p[after] == 0xE2)) return kNone;
+    if (after < text.size() && MayJoin(p[after])) return kNone;
     return p[pos] * kMarks + (mark - 0x300);
   }
   bool Contains(size_t key) const { return seen_[key]; }
@@ -185,6 +200,9 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
   CodePointSet knownSingles;
   for (const auto& entry : chars)
     if (CodePointCount(entry.first) == 1) knownSingles.Insert(FirstCodePoint(entry.first));
+  // The same for ASCII as one byte a character, for runs of known ASCII eight bytes at a time.
+  std::array<uint8_t, 0x80> knownAscii{};
+  for (char32_t c = 0; c < 0x80; ++c) knownAscii[c] = knownSingles.Contains(c);
 
   AsciiMarkPairs seenPairs;
   ClusterSpan cluster;
@@ -193,6 +211,10 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
     size_t pos = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     while (pos < text.size()) {
+      // Eight ASCII characters already known, the last of them followed by nothing that joins it
+      // (see below), are eight clusters that change nothing.
+      while (pos + 8 < text.size() && AllKnownAscii(bytes + pos, knownAscii) && !MayJoin(bytes[pos + 8])) pos += 8;
+      if (pos >= text.size()) break;
       // A code point of one or two bytes that nothing joins is a cluster of its own, most often
       // one already known: only U+0300..U+036F (lead bytes CC and CD) and U+200D (lead byte E2)
       // join a base, and U+2060 (E2 too), which is skipped, only ever starts a cluster.
@@ -200,7 +222,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
       const size_t length = byte < 0x80 ? 1 : (byte >= 0xC2 && byte < 0xE0) ? 2 : 0;
       if (length != 0 && pos + length <= text.size()) {
         const size_t after = pos + length;
-        const bool alone = after == text.size() || (bytes[after] != 0xCC && bytes[after] != 0xCD && bytes[after] != 0xE2);
+        const bool alone = after == text.size() || !MayJoin(bytes[after]);
         const char32_t c = length == 1 ? byte : static_cast<char32_t>((byte & 0x1F) << 6 | (bytes[pos + 1] & 0x3F));
         if (alone && knownSingles.Contains(c)) {
           pos = after;
@@ -224,6 +246,7 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
       if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
       if (chars.contains(clusterText) || !chars.try_emplace(std::string(clusterText), 1).second) continue;
       if (single) knownSingles.Insert(cluster.base);
+      if (single && cluster.base < 0x80) knownAscii[cluster.base] = 1;
       (wordForming ? wordFormChars : wordBreakChars).emplace_back(clusterText);
     }
   }

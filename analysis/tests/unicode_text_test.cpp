@@ -2,6 +2,7 @@
 #include "analysis/core/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -133,6 +134,21 @@ TEST(Case, FullAndSimpleLowerCase) {
   EXPECT_EQ(ToLowerFull("\u0130"), "i\u0307");  // full mapping grows
   EXPECT_EQ(ToLowerSimple(U'\u0130'), U'i');    // simple mapping stays one code point
   EXPECT_EQ(FoldCaseSimple(U'\u1E9E'), U'\u00DF');
+}
+
+// Decomposed Latin text is lower-cased without ICU; it must come out as ICU's full mapping does,
+// with every combining diacritic, and beside the marks and letters just outside their block.
+TEST(Case, DecomposedLatinLowerCasesAsIcuDoes) {
+  const auto icuLower = [](const std::string& s) {
+    std::string out;
+    icu::UnicodeString::fromUTF8(s).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+  };
+  for (char32_t mark = 0x2FF; mark <= 0x370; ++mark) {
+    for (const std::string& text : {"A" + Utf8(mark) + "B", Utf8(mark) + "İ", "Σ" + Utf8(mark)}) {
+      ASSERT_EQ(ToLowerFull(text), icuLower(text)) << "U+" << std::hex << static_cast<uint32_t>(mark);
+    }
+  }
 }
 
 TEST(Normalisation, ConvertsAndChecks) {
