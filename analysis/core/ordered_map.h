@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/core/piece_table.h"
+
 namespace boravin {
 
 // A fast hash for short strings such as words: eight bytes at a time.
@@ -51,6 +53,16 @@ struct OrderedMapHash {
 template <>
 struct OrderedMapHash<std::string> {
   using type = StringHash;
+};
+
+// A slot of an ordered map's index: the entry's index plus one (0 is empty) with a tag of its
+// hash above it. For a string key the tag's low byte is the key's size (up to 255) and `packed`
+// holds its last eight bytes, so that a key of up to eight bytes is found without reading its
+// entry: a look-up of a word among a whole Bible's then touches one slot, not the slot and a
+// far-away entry. Maps of the same keys share one index whatever their values.
+struct OrderedMapSlot {
+  uint64_t meta = 0;
+  uint64_t packed = 0;
 };
 
 template <typename Key, typename Value, typename Hash = typename OrderedMapHash<Key>::type>
@@ -157,7 +169,7 @@ class OrderedMap {
   }
   void reserve(size_t n) {
     OwnEntries().reserve(n);
-    if (n * 2 > SlotCount()) Rebuild(Capacity(n));
+    if (Overfull(n, SlotCount())) Rebuild(Capacity(n));
   }
 
   bool operator==(const OrderedMap& other) const { return Entries() == other.Entries(); }
@@ -179,8 +191,39 @@ class OrderedMap {
   friend class OrderedMap;
 
   static constexpr size_t kNone = static_cast<size_t>(-1);
-  // A slot holds the entry's index plus one (0 is empty) and the upper bits of its hash.
   static constexpr int kIndexBits = 32;
+  // String keys of up to this many bytes are told apart by their slot alone.
+  static constexpr size_t kInlineBytes = 8;
+  static constexpr bool kStringKeys = std::is_same_v<Key, std::string>;
+
+  using Slot = OrderedMapSlot;
+  // What a key puts in its slot besides its index: the hash that places it, its tag and packing.
+  struct KeySignature {
+    size_t hash;
+    uint64_t tag;
+    uint64_t packed;
+  };
+  template <typename K>
+  static KeySignature SignatureOf(const K& key) {
+    if constexpr (kStringKeys) {
+      const std::string_view text(key);
+      const PieceKey pieceKey = KeyOf(text);
+      const size_t h = Mix(static_cast<size_t>(pieceKey.hash));
+      const uint64_t tag = ((static_cast<uint64_t>(h) >> kIndexBits) & ~uint64_t{0xFF}) | std::min<size_t>(text.size(), 0xFF);
+      return {h, tag, pieceKey.packed};
+    } else {
+      const size_t h = Mix(Hash{}(key));
+      return {h, static_cast<uint64_t>(h) >> kIndexBits, 0};
+    }
+  }
+  template <typename K>
+  static bool IsShortKey(const K& key) {
+    if constexpr (kStringKeys) {
+      return std::string_view(key).size() <= kInlineBytes;
+    } else {
+      return false;
+    }
+  }
 
   static size_t Mix(size_t h) {
     uint64_t x = h;
@@ -189,54 +232,58 @@ class OrderedMap {
     x ^= x >> 33;
     return static_cast<size_t>(x);
   }
+  // Up to three quarters of the slots are used: with linear probing a look-up still ends after a
+  // step or two, and the index of a large word list stays small enough for the cache.
+  static bool Overfull(size_t entries, size_t slots) { return 4 * entries > 3 * slots; }
   static size_t Capacity(size_t entries) {
     size_t capacity = 16;
-    while (capacity < entries * 2) capacity *= 2;
+    while (Overfull(entries, capacity)) capacity *= 2;
     return capacity;
   }
 
   template <typename K>
   std::pair<Value*, bool> Emplace(K&& key, Value value) {
-    const size_t h = Mix(Hash{}(key));
-    if (const size_t i = Probe(key, h); i != kNone) return {&OwnEntries()[i].second, false};
-    if ((size() + 1) * 2 > SlotCount()) Grow();
+    const KeySignature signature = SignatureOf(key);
+    if (const size_t i = Probe(key, signature); i != kNone) return {&OwnEntries()[i].second, false};
+    if (Overfull(size() + 1, SlotCount())) Grow();
     OwnEntries().emplace_back(std::forward<K>(key), std::move(value));
-    Place(size() - 1, h);
+    Place(size() - 1, signature);
     return {&OwnEntries().back().second, true};
   }
 
   template <typename K>
   size_t IndexOf(const K& key) const {
-    return SlotCount() == 0 ? kNone : Probe(key, Mix(Hash{}(key)));
+    return SlotCount() == 0 ? kNone : Probe(key, SignatureOf(key));
   }
 
   template <typename K>
-  size_t Probe(const K& key, size_t h) const {
+  size_t Probe(const K& key, const KeySignature& signature) const {
     if (SlotCount() == 0) return kNone;
-    const std::vector<uint64_t>& slots = *slots_;
+    const std::vector<Slot>& slots = *slots_;
     const size_t mask = slots.size() - 1;
-    const uint64_t tag = static_cast<uint64_t>(h) >> kIndexBits;
-    for (size_t pos = h & mask;; pos = (pos + 1) & mask) {
-      const uint64_t slot = slots[pos];
-      if (slot == 0) return kNone;
-      const size_t index = static_cast<size_t>(slot & 0xFFFFFFFFull) - 1;
-      if ((slot >> kIndexBits) == tag && Entries()[index].first == key) return index;
+    const bool shortKey = IsShortKey(key);
+    for (size_t pos = signature.hash & mask;; pos = (pos + 1) & mask) {
+      const Slot& slot = slots[pos];
+      if (slot.meta == 0) return kNone;
+      if ((slot.meta >> kIndexBits) != signature.tag || slot.packed != signature.packed) continue;
+      const size_t index = static_cast<size_t>(slot.meta & 0xFFFFFFFFull) - 1;
+      if (shortKey || Entries()[index].first == key) return index;
     }
   }
 
-  void Place(size_t index, size_t h) {
-    std::vector<uint64_t>& slots = OwnSlots();
+  void Place(size_t index, const KeySignature& signature) {
+    std::vector<Slot>& slots = OwnSlots();
     const size_t mask = slots.size() - 1;
-    size_t pos = h & mask;
-    while (slots[pos] != 0) pos = (pos + 1) & mask;
-    slots[pos] = ((static_cast<uint64_t>(h) >> kIndexBits) << kIndexBits) | (index + 1);
+    size_t pos = signature.hash & mask;
+    while (slots[pos].meta != 0) pos = (pos + 1) & mask;
+    slots[pos] = Slot{(signature.tag << kIndexBits) | (index + 1), signature.packed};
   }
 
   void Grow() { Rebuild(Capacity(size() + 1)); }
 
   void Rebuild(size_t capacity) {
-    slots_ = std::make_shared<std::vector<uint64_t>>(std::max<size_t>(capacity, 16), 0);
-    for (size_t i = 0; i < size(); ++i) Place(i, Mix(Hash{}(Entries()[i].first)));
+    slots_ = std::make_shared<std::vector<Slot>>(std::max<size_t>(capacity, 16));
+    for (size_t i = 0; i < size(); ++i) Place(i, SignatureOf(Entries()[i].first));
   }
 
   const std::vector<Entry>& Entries() const {
@@ -255,13 +302,13 @@ class OrderedMap {
 
   size_t SlotCount() const { return slots_ ? slots_->size() : 0; }
   // The index to change: a copy of its own first when another map shares it.
-  std::vector<uint64_t>& OwnSlots() {
-    if (slots_.use_count() > 1) slots_ = std::make_shared<std::vector<uint64_t>>(*slots_);
+  std::vector<Slot>& OwnSlots() {
+    if (slots_.use_count() > 1) slots_ = std::make_shared<std::vector<Slot>>(*slots_);
     return *slots_;
   }
 
   std::shared_ptr<std::vector<Entry>> entries_;  // shared only by SharedCopy, copied before a change
-  std::shared_ptr<std::vector<uint64_t>> slots_;  // shared by maps of the same keys (MapValues)
+  std::shared_ptr<std::vector<Slot>> slots_;  // shared by maps of the same keys (MapValues)
 };
 
 }  // namespace boravin

@@ -6,6 +6,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -108,11 +109,6 @@ char32_t FirstCodePoint(std::string_view s) {
   return s.empty() ? 0 : DecodeAt(s, i);
 }
 
-bool IsWhiteSpace(char32_t c) {
-  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1E);
-  return u_isUWhiteSpace(static_cast<UChar32>(c));
-}
-
 static int8_t Category(char32_t c) { return u_charType(static_cast<UChar32>(c)); }
 
 bool IsLetter(char32_t c) {
@@ -178,10 +174,102 @@ const icu::Normalizer2& Nfc() {
   return *n;
 }
 
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The offset of the first byte from `i` on that is not ASCII, or the size; eight bytes at a time.
+size_t SkipAscii(const unsigned char* p, size_t i, size_t n) {
+  for (; i + 8 <= n; i += 8) {
+    uint64_t chunk;
+    std::memcpy(&chunk, p + i, 8);
+    if (chunk & kHighBits) break;
+  }
+  while (i < n && p[i] < 0x80) ++i;
+  return i;
+}
+
 bool IsAscii(std::string_view s) {
-  for (char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  return SkipAscii(reinterpret_cast<const unsigned char*>(s.data()), 0, s.size()) == s.size();
+}
+
+// The canonical decompositions of the two-byte code points (U+0080..U+07FF: the Latin, Greek,
+// Cyrillic, Armenian, Hebrew and Arabic letters of most texts), each asked of ICU once per thread
+// when first met. A text made only of ASCII and such code points that are starters, and whose
+// decompositions begin with a starter, needs no reordering of marks: its NFD is the decomposition
+// of each code point in turn, and it is in NFD when no code point decomposes. ICU's general path
+// costs far more per letter than this look-up.
+class TwoByteDecompositions {
+ public:
+  struct Decomposition {
+    enum class Kind : uint8_t { kUnknown, kItself, kReplaced, kNeedsIcu } kind = Kind::kUnknown;
+    uint8_t size = 0;
+    char bytes[14] = {};
+  };
+
+  static const Decomposition& Of(char32_t c, const icu::Normalizer2& nfd) {
+    thread_local std::array<Decomposition, 0x800 - 0x80> table;
+    Decomposition& entry = table[c - 0x80];
+    if (entry.kind == Decomposition::Kind::kUnknown) entry = Ask(c, nfd);
+    return entry;
+  }
+
+ private:
+  static Decomposition Ask(char32_t c, const icu::Normalizer2& nfd) {
+    Decomposition entry;
+    entry.kind = Decomposition::Kind::kNeedsIcu;
+    if (nfd.getCombiningClass(static_cast<UChar32>(c)) != 0) return entry;
+    icu::UnicodeString mapping;
+    if (!nfd.getDecomposition(static_cast<UChar32>(c), mapping)) {
+      entry.kind = Decomposition::Kind::kItself;
+      return entry;
+    }
+    if (nfd.getCombiningClass(mapping.char32At(0)) != 0) return entry;
+    std::string utf8;
+    mapping.toUTF8String(utf8);
+    if (utf8.size() > sizeof entry.bytes) return entry;
+    entry.kind = Decomposition::Kind::kReplaced;
+    entry.size = static_cast<uint8_t>(utf8.size());
+    std::memcpy(entry.bytes, utf8.data(), utf8.size());
+    return entry;
+  }
+};
+
+// Walks a text of ASCII and two-byte code points, handing `sink` each run of bytes that stays as
+// it is (`Keep`) and each decomposition (`Replace`); false, having stopped, at the first code point
+// the table cannot answer for.
+template <typename Sink>
+bool DecomposeTwoByteText(std::string_view s, const icu::Normalizer2& nfd, Sink& sink) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  size_t kept = 0;
+  size_t i = 0;
+  while (i < n) {
+    if (p[i] < 0x80) {
+      i = SkipAscii(p, i, n);
+      continue;
+    }
+    if (p[i] < 0xC2 || p[i] > 0xDF || i + 1 == n || (p[i + 1] & 0xC0) != 0x80) return false;
+    const char32_t c = static_cast<char32_t>((p[i] & 0x1F) << 6 | (p[i + 1] & 0x3F));
+    const TwoByteDecompositions::Decomposition& d = TwoByteDecompositions::Of(c, nfd);
+    using Kind = TwoByteDecompositions::Decomposition::Kind;
+    if (d.kind == Kind::kNeedsIcu) return false;
+    if (d.kind == Kind::kReplaced) {
+      sink.Keep(s.substr(kept, i - kept));
+      if (!sink.Replace(std::string_view(d.bytes, d.size))) return true;
+      kept = i + 2;
+    }
+    i += 2;
+  }
+  sink.Keep(s.substr(kept));
   return true;
+}
+
+// A copy of the buffer at its exact size. Only a buffer of line size is kept; one grown for a huge
+// text is given back.
+std::string HandOut(std::string& buffer) {
+  std::string result(buffer);
+  constexpr size_t kKeptBufferBytes = 1 << 20;
+  if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
+  return result;
 }
 
 // The result is built in a buffer kept for the next call and handed out at its exact size: stored
@@ -196,11 +284,7 @@ std::string Normalize(const icu::Normalizer2& n, std::string_view s) {
   UErrorCode status = U_ZERO_ERROR;
   n.normalizeUTF8(0, icu::StringPiece(s.data(), static_cast<int32_t>(s.size())), sink, nullptr, status);
   if (U_FAILURE(status)) throw std::runtime_error("Unicode normalisation failed");
-  std::string result(buffer);
-  // Only a buffer of line size is kept; one grown for a huge text is given back.
-  constexpr size_t kKeptBufferBytes = 1 << 20;
-  if (buffer.capacity() > kKeptBufferBytes) std::string().swap(buffer);
-  return result;
+  return HandOut(buffer);
 }
 
 bool IsNormalized(const icu::Normalizer2& n, std::string_view s) {
@@ -230,15 +314,64 @@ bool AllBelowCombiningMarks(std::string_view s) {
 
 }  // namespace
 
-std::string ToNFD(std::string_view s) { return Normalize(Nfd(), s); }
+// Collects the decomposed text.
+struct DecomposedText {
+  std::string& out;
+  void Keep(std::string_view bytes) { out.append(bytes); }
+  bool Replace(std::string_view bytes) {
+    out.append(bytes);
+    return true;
+  }
+};
+
+// Only tells whether anything decomposes, stopping at the first that does.
+struct AnyDecomposition {
+  bool found = false;
+  void Keep(std::string_view) {}
+  bool Replace(std::string_view) {
+    found = true;
+    return false;
+  }
+};
+
+std::string ToNFD(std::string_view s) {
+  if (IsAscii(s)) return std::string(s);
+  const icu::Normalizer2& nfd = Nfd();
+  thread_local std::string buffer;
+  buffer.clear();
+  buffer.reserve(s.size() + s.size() / 4);
+  DecomposedText sink{buffer};
+  if (!DecomposeTwoByteText(s, nfd, sink)) return Normalize(nfd, s);
+  return HandOut(buffer);
+}
 std::string ToNFC(std::string_view s) { return Normalize(Nfc(), s); }
-bool IsNFD(std::string_view s) { return IsNormalized(Nfd(), s); }
+bool IsNFD(std::string_view s) {
+  if (IsAscii(s)) return true;
+  const icu::Normalizer2& nfd = Nfd();
+  AnyDecomposition sink;
+  if (DecomposeTwoByteText(s, nfd, sink)) return !sink.found;
+  return IsNormalized(nfd, s);
+}
 // Every code point below U+0300 is a starter that NFC keeps as it is and that composes with
 // nothing before it, so such a text (Latin with precomposed letters, say) is NFC without asking.
 bool IsNFC(std::string_view s) { return AllBelowCombiningMarks(s) || IsNormalized(Nfc(), s); }
 
+// Whether every code point is ASCII or one of U+0300..U+036F: lead byte CC, or CD with a second
+// byte below B0. The combining diacritics have no lower case of their own, and no rule of the
+// root locale's lower-casing looks at them, so such a text (a decomposed Latin text) lower-cases
+// as its ASCII letters do.
+bool IsAsciiWithCombiningDiacritics(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  for (size_t i = SkipAscii(p, 0, s.size()); i < s.size(); i = SkipAscii(p, i, s.size())) {
+    if (i + 1 == s.size() || (p[i + 1] & 0xC0) != 0x80) return false;
+    if (p[i] != 0xCC && !(p[i] == 0xCD && p[i + 1] < 0xB0)) return false;
+    i += 2;
+  }
+  return true;
+}
+
 std::string ToLowerFull(std::string_view s) {
-  if (IsAscii(s)) {
+  if (IsAsciiWithCombiningDiacritics(s)) {
     std::string out(s);
     for (char& ch : out)
       if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + ('a' - 'A'));

@@ -1,6 +1,7 @@
 // Code-point level helpers over UTF-8 strings: decoding, Unicode properties, normalisation, case.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,26 @@ std::string ToUtf8(std::u32string_view s);
 size_t CodePointCount(std::string_view s);
 char32_t FirstCodePoint(std::string_view s);
 
-// The White_Space property, plus U+001C..U+001E, which end lines like the other line breaks.
-bool IsWhiteSpace(char32_t c);
+struct WhiteSpaceRange {
+  char32_t first;
+  char32_t last;
+};
+
+// The White_Space property, plus U+001C..U+001E, which end lines like the other line breaks. The
+// property is a short list that has not changed since Unicode 6.3; kept here, it costs no start-up
+// work (asking ICU for the whole set builds it from its tables on first use), and a test compares
+// it with ICU for every code point, so a later Unicode version cannot change it unseen.
+inline constexpr std::array<WhiteSpaceRange, 11> kWhiteSpaceRanges{{
+    {0x09, 0x0D}, {0x1C, 0x1E}, {0x20, 0x20}, {0x85, 0x85}, {0xA0, 0xA0}, {0x1680, 0x1680},
+    {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+}};
+inline bool IsWhiteSpace(char32_t c) {
+  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1E);
+  if (c < 0x85 || c > 0x3000) return false;
+  for (const WhiteSpaceRange& range : kWhiteSpaceRanges)
+    if (c >= range.first && c <= range.last) return true;
+  return false;
+}
 bool IsLetter(char32_t c);          // general category L*
 bool IsMark(char32_t c);            // general category M*
 bool IsNonspacingMark(char32_t c);  // general category Mn

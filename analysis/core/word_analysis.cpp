@@ -1,15 +1,18 @@
 // The analysis state and the word-discovery pipeline: reading texts, characters, words.
 #include "analysis/core/word_analysis.h"
 
+#include <array>
+#include <bitset>
+#include <cstring>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/core/break_class.h"
 #include "analysis/core/character_cluster.h"
 #include "analysis/core/code_point_set.h"
-#include "analysis/core/markup.h"
 #include "analysis/core/sfm_text.h"
 #include "analysis/core/text_lines.h"
-#include "base/core/count_sum.h"
 #include "base/core/display_path.h"
 #include "analysis/core/word_list_rows.h"
 #include "base/core/file_reader.h"
@@ -41,6 +44,68 @@ std::vector<std::string> KeptLines(std::string_view text, bool isSfm, const Word
   }
   return kept;
 }
+
+// What word discovery needs to know of each ASCII character, in one table look-up: whether it
+// breaks words, whether lower-casing changes it, and whether it is something other than a digit
+// or a hyphen (a piece of only those is never a word).
+class AsciiWordClasses {
+ public:
+  static constexpr unsigned kBreaks = 1;
+  static constexpr unsigned kUpperCase = 2;
+  static constexpr unsigned kNoDigitNorHyphen = 4;
+
+  explicit AsciiWordClasses(const BreakClass& breaks) {
+    for (char32_t c = 0; c < 0x80; ++c) {
+      unsigned classes = 0;
+      if (breaks.Contains(c)) classes |= kBreaks;
+      if (c >= 'A' && c <= 'Z') classes |= kUpperCase;
+      if (c != '-' && !(c >= '0' && c <= '9')) classes |= kNoDigitNorHyphen;
+      classes_[c] = static_cast<uint8_t>(classes);
+    }
+  }
+  unsigned Of(unsigned char c) const { return classes_[c]; }
+
+ private:
+  std::array<uint8_t, 0x80> classes_{};
+};
+
+// Whether the byte can begin a code point that joins the cluster before it: U+0300..U+036F (lead
+// bytes CC and CD) and U+200D (lead byte E2).
+bool MayJoin(unsigned char byte) { return byte == 0xCC || byte == 0xCD || byte == 0xE2; }
+
+// Whether the eight bytes are all ASCII characters marked in `known`.
+bool AllKnownAscii(const unsigned char* p, const std::array<uint8_t, 0x80>& known) {
+  uint64_t chunk;
+  std::memcpy(&chunk, p, 8);
+  if (chunk & 0x8080808080808080ull) return false;
+  unsigned all = 1;
+  for (size_t k = 0; k < 8; ++k) all &= known[p[k]];
+  return all != 0;
+}
+
+// Clusters made of an ASCII base and one mark of U+0300..U+036F, as a set of small numbers.
+class AsciiMarkPairs {
+ public:
+  static constexpr size_t kNone = SIZE_MAX;
+  static constexpr size_t kMarks = 0x70;
+
+  // The number of the cluster at `pos` when it is such a pair that nothing after it joins (see
+  // FindChars), else kNone.
+  static size_t KeyAt(std::string_view text, size_t pos) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    if (pos + 3 > text.size() || p[pos] >= 0x80 || (p[pos + 1] != 0xCC && p[pos + 1] != 0xCD)) return kNone;
+    const unsigned mark = (p[pos + 1] & 0x1Fu) << 6 | (p[pos + 2] & 0x3Fu);
+    if ((p[pos + 2] & 0xC0) != 0x80 || mark < 0x300 || mark >= 0x300 + kMarks) return kNone;
+    const size_t after = pos + 3;
+    if (after < text.size() && MayJoin(p[after])) return kNone;
+    return p[pos] * kMarks + (mark - 0x300);
+  }
+  bool Contains(size_t key) const { return seen_[key]; }
+  void Insert(size_t key) { seen_[key] = true; }
+
+ private:
+  std::bitset<0x80 * kMarks> seen_;
+};
 
 }  // namespace
 
@@ -135,20 +200,43 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
   CodePointSet knownSingles;
   for (const auto& entry : chars)
     if (CodePointCount(entry.first) == 1) knownSingles.Insert(FirstCodePoint(entry.first));
+  // The same for ASCII as one byte a character, for runs of known ASCII eight bytes at a time.
+  std::array<uint8_t, 0x80> knownAscii{};
+  for (char32_t c = 0; c < 0x80; ++c) knownAscii[c] = knownSingles.Contains(c);
 
+  AsciiMarkPairs seenPairs;
   ClusterSpan cluster;
   for (const std::string& line : lines) {
     const std::string_view text = line;
     size_t pos = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     while (pos < text.size()) {
-      // An ASCII character followed by ASCII is a cluster of its own: only marks and joiners,
-      // which are not ASCII, join a base.
-      const auto byte = static_cast<unsigned char>(text[pos]);
-      if (byte < 0x80 && (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80) &&
-          knownSingles.Contains(byte)) {
-        ++pos;
+      // Eight ASCII characters already known, the last of them followed by nothing that joins it
+      // (see below), are eight clusters that change nothing.
+      while (pos + 8 < text.size() && AllKnownAscii(bytes + pos, knownAscii) && !MayJoin(bytes[pos + 8])) pos += 8;
+      if (pos >= text.size()) break;
+      // A code point of one or two bytes that nothing joins is a cluster of its own, most often
+      // one already known: only U+0300..U+036F (lead bytes CC and CD) and U+200D (lead byte E2)
+      // join a base, and U+2060 (E2 too), which is skipped, only ever starts a cluster.
+      const unsigned char byte = bytes[pos];
+      const size_t length = byte < 0x80 ? 1 : (byte >= 0xC2 && byte < 0xE0) ? 2 : 0;
+      if (length != 0 && pos + length <= text.size()) {
+        const size_t after = pos + length;
+        const bool alone = after == text.size() || !MayJoin(bytes[after]);
+        const char32_t c = length == 1 ? byte : static_cast<char32_t>((byte & 0x1F) << 6 | (bytes[pos + 1] & 0x3F));
+        if (alone && knownSingles.Contains(c)) {
+          pos = after;
+          continue;
+        }
+      }
+      // In NFD text most accented letters are an ASCII base and one mark; a pair met before in this
+      // call changes nothing when met again.
+      const size_t pairKey = separateCombDiacritics ? AsciiMarkPairs::kNone : AsciiMarkPairs::KeyAt(text, pos);
+      if (pairKey != AsciiMarkPairs::kNone && seenPairs.Contains(pairKey)) {
+        pos += 3;
         continue;
       }
+      if (pairKey != AsciiMarkPairs::kNone) seenPairs.Insert(pairKey);
       if (!NextCluster(text, pos, separateCombDiacritics, cluster)) break;
       const std::string_view clusterText = text.substr(cluster.begin, cluster.end - cluster.begin);
       const bool single = clusterText.size() == Utf8Length(cluster.base) && cluster.last == cluster.base;
@@ -158,69 +246,71 @@ void WordAnalysis::FindChars(const std::vector<std::string>& lines) {
       if (IsCombiningDiacritic(cluster.last) && !wordForming) continue;
       if (chars.contains(clusterText) || !chars.try_emplace(std::string(clusterText), 1).second) continue;
       if (single) knownSingles.Insert(cluster.base);
+      if (single && cluster.base < 0x80) knownAscii[cluster.base] = 1;
       (wordForming ? wordFormChars : wordBreakChars).emplace_back(clusterText);
     }
   }
 }
 
-void WordAnalysis::AddWord(std::string_view piece) {
-  if (WordRecord* record = words.find(piece)) {
-    record->count = AddCounts(record->count, 1);
-    return;
-  }
-  WordRecord record;
-  record.affixForm = std::string(piece);
-  record.markupForm = BoldMarkup(piece);
-  words.try_emplace(std::string(piece), std::move(record));
-}
-
 void WordAnalysis::FindWords(const std::vector<std::string>& lines) {
   const size_t wordsBefore = words.size();
   const BreakClass breaks(wordBreakChars);
+  const AsciiWordClasses ascii(breaks);
   // Code points beyond ASCII already seen to be no digit and their own lower case (letters with
   // their marks, mostly), so that ICU is asked about each once per call, not at every occurrence.
   CodePointSet plainLower;
   for (const std::string& line : lines) {
     const std::string_view text = line;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     size_t i = 0;
     while (i < text.size()) {
       // One pass over the piece also tells whether it is only digits and hyphens, and whether
-      // lower-casing would change it.
+      // lower-casing would change it: the classes of its characters are gathered in `seen`.
       const size_t pieceStart = i;
-      bool digitsAndHyphens = true;
-      bool lowerCase = true;
+      unsigned seen = 0;
       while (i < text.size()) {
+        if (bytes[i] < 0x80) {
+          const unsigned classes = ascii.Of(bytes[i]);
+          if (classes & AsciiWordClasses::kBreaks) break;
+          seen |= classes;
+          ++i;
+          continue;
+        }
         size_t next = i;
         const char32_t c = DecodeAt(text, next);
         if (breaks.Contains(c)) break;
         i = next;
-        if (c >= 0x80) {
-          if (plainLower.Contains(c)) {
-            digitsAndHyphens = false;
-            continue;
-          }
-          const bool digit = IsDecimalDigit(c);
-          const bool lower = ToLowerSimple(c) == c;
-          if (!digit && lower) plainLower.Insert(c);
-          digitsAndHyphens = digitsAndHyphens && digit;
-          lowerCase = lowerCase && lower;
+        if (plainLower.Contains(c)) {
+          seen |= AsciiWordClasses::kNoDigitNorHyphen;
           continue;
         }
-        if (digitsAndHyphens && c != '-' && !IsDecimalDigit(c)) digitsAndHyphens = false;
-        if (lowerCase && c >= 'A' && c <= 'Z') lowerCase = false;
+        const bool digit = IsDecimalDigit(c);
+        const bool lower = ToLowerSimple(c) == c;
+        if (!digit && lower) plainLower.Insert(c);
+        if (!digit) seen |= AsciiWordClasses::kNoDigitNorHyphen;
+        if (!lower) seen |= AsciiWordClasses::kUpperCase;
       }
       const std::string_view piece = text.substr(pieceStart, i - pieceStart);
       // Step over the run of break characters that ends the piece.
-      size_t next = i;
-      while (i < text.size() && breaks.Contains(DecodeAt(text, next))) i = next;
-      if (piece.empty() || digitsAndHyphens) continue;
-      if (lowerCase) {
-        AddWord(piece);
+      while (i < text.size()) {
+        if (bytes[i] < 0x80) {
+          if (!(ascii.Of(bytes[i]) & AsciiWordClasses::kBreaks)) break;
+          ++i;
+          continue;
+        }
+        size_t next = i;
+        if (!breaks.Contains(DecodeAt(text, next))) break;
+        i = next;
+      }
+      if (piece.empty() || !(seen & AsciiWordClasses::kNoDigitNorHyphen)) continue;
+      if (seen & AsciiWordClasses::kUpperCase) {
+        tally_.Add(words, ToLowerFull(piece));
       } else {
-        AddWord(ToLowerFull(piece));
+        tally_.Add(words, piece);
       }
     }
   }
+  tally_.Flush(words);
   MarkAffixesFrom(MarkingIsCurrent() ? wordsBefore : 0);
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/core/lesson_key.h"
 #include "analysis/core/ordered_map.h"
 #include "analysis/core/word_record.h"
+#include "analysis/core/word_tally.h"
 
 namespace boravin {
 
@@ -93,12 +94,12 @@ class WordAnalysis {
  private:
   bool CheckSfmText(std::string_view fileBytes, SfmDialog& sfmDialog);
   static void ShowFileError(const std::string& filename, const std::string& reason, MessageSink& messages);
-  void AddWord(std::string_view piece);
   // Marks the automatic words from this index on; earlier ones must be marked already.
   void MarkAffixesFrom(size_t firstWord);
   bool MarkingIsCurrent() const;
 
   std::string markupJoiner_;
+  WordTally tally_;  // FindWords' counting scratch; holds no count between calls
   // What the automatic words were last marked with, so that discovery marks only new words.
   bool marked_ = false;
   std::vector<std::string> markedAffixes_;

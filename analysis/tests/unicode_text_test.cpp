@@ -2,7 +2,10 @@
 #include "analysis/core/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/unorm2.h>
 
 #include <string>
@@ -52,6 +55,45 @@ TEST(Normalisation, CodePointsBelowCombiningMarksAreInertForNfc) {
   }
 }
 
+// White space is a table of our own: it must stay ICU's White_Space property for every code point
+// (plus the three information separators that end lines), whatever ICU version the build uses.
+TEST(WhiteSpace, TableMatchesTheUnicodePropertyEverywhere) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    const bool expected = u_isUWhiteSpace(static_cast<UChar32>(c)) || (c >= 0x1C && c <= 0x1E);
+    if (IsWhiteSpace(c) != expected) ADD_FAILURE() << "U+" << std::hex << static_cast<uint32_t>(c);
+  }
+}
+
+// NFD and its check take a quick way for texts of one- and two-byte code points; they must agree
+// with ICU for every such code point alone, between letters, before combining marks (which may
+// need reordering) and after one, and beside code points the quick way leaves to ICU.
+TEST(Normalisation, QuickDecompositionOfTwoByteCodePointsAgreesWithIcu) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  const struct {
+    const char* before;
+    const char* after;
+  } contexts[] = {{"", ""},       {"x", "yz"},           {"", "\u0323"},   {"", "\u0301\u0300"}, {"\u0301", ""},
+                  {"", "\u00EBa"}, {"a", "\u4E00"},  {"\u1EA0", "."}, {"\u00E0", "\u05B0"}};
+  for (char32_t c = 0x80; c < 0x800; ++c) {
+    for (const auto& context : contexts) {
+      const icu::UnicodeString wide =
+          icu::UnicodeString(context.before).unescape() + icu::UnicodeString(static_cast<UChar32>(c)) +
+          icu::UnicodeString(context.after).unescape();
+      std::string text;
+      wide.toUTF8String(text);
+      std::string expected;
+      UErrorCode error = U_ZERO_ERROR;
+      nfd->normalize(wide, error).toUTF8String(expected);
+      ASSERT_TRUE(U_SUCCESS(error));
+      ASSERT_EQ(ToNFD(text), expected) << "U+" << std::hex << static_cast<uint32_t>(c) << " in " << context.before
+                                       << "_" << context.after;
+      ASSERT_EQ(IsNFD(text), expected == text) << "U+" << std::hex << static_cast<uint32_t>(c);
+    }
+  }
+}
+
 // The break class takes white space from the property's ranges: it must hold exactly the code
 // points that IsWhiteSpace calls white space, and the word-breaking ones besides.
 TEST(WhiteSpace, BreakClassHoldsExactlyTheWhiteSpaceAndTheBreakingEntries) {
@@ -92,6 +134,21 @@ TEST(Case, FullAndSimpleLowerCase) {
   EXPECT_EQ(ToLowerFull("\u0130"), "i\u0307");  // full mapping grows
   EXPECT_EQ(ToLowerSimple(U'\u0130'), U'i');    // simple mapping stays one code point
   EXPECT_EQ(FoldCaseSimple(U'\u1E9E'), U'\u00DF');
+}
+
+// Decomposed Latin text is lower-cased without ICU; it must come out as ICU's full mapping does,
+// with every combining diacritic, and beside the marks and letters just outside their block.
+TEST(Case, DecomposedLatinLowerCasesAsIcuDoes) {
+  const auto icuLower = [](const std::string& s) {
+    std::string out;
+    icu::UnicodeString::fromUTF8(s).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+  };
+  for (char32_t mark = 0x2FF; mark <= 0x370; ++mark) {
+    for (const std::string& text : {"A" + Utf8(mark) + "B", Utf8(mark) + "İ", "Σ" + Utf8(mark)}) {
+      ASSERT_EQ(ToLowerFull(text), icuLower(text)) << "U+" << std::hex << static_cast<uint32_t>(mark);
+    }
+  }
 }
 
 TEST(Normalisation, ConvertsAndChecks) {

@@ -120,6 +120,11 @@ TEST(CharacterDiscovery, ClustersFollowTheDiacriticOption) {
       {"a\u200D\u2060b", false, {"a\u200D", "b"}, {}},
       {"\u200Db\u0300\u200D!", false, {"\u200Db\u0300\u200D"}, {"!"}},
       {"\u2060\u2060", false, {}, {}},  // word joiners are never recorded
+      // A cluster met before is still a new one when a joiner or another mark follows it.
+      {"\u014B \u014B\u200D \u014B\u0301 \u014B", false, {"\u014B", "\u014B\u200D", "\u014B\u0301"}, {}},
+      {"a\u0301 a\u0301\u0300 a\u0301\u200D a\u0301", false, {"a\u0301", "a\u0301\u0300", "a\u0301\u200D"}, {}},
+      {"a\u0301a\u0301 a", true, {"a", "\u0301"}, {}},
+      {"1\u0301 1\u0301 1", false, {}, {"1"}},
   };
   for (const Case& c : cases) {
     LoadedState t;
