@@ -77,9 +77,9 @@ class WordListModels {
   void MoveToItsPlace(size_t row);
 
   Gtk::TreeView& view_;
-  // The rows in the order of the fill (highest count first), each with its key.
+  // The rows in the order of the fill (highest count first).
   std::shared_ptr<std::vector<Row>> rows_ = std::make_shared<std::vector<Row>>();
-  // Empty until Keys() is first called after a fill; then one per row.
+  // Their keys: none until Keys() is first called after a fill, then one per row.
   std::vector<WordRowKey> keys_;
   // The rows in the header's order, and those of them that show.
   std::vector<size_t> order_;
