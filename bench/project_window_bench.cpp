@@ -1,6 +1,7 @@
 // Saving and opening a whole-Bible project through the File menu's commands, until the window has
 // caught up, beside the core's write and read alone. Needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
 
 #include <filesystem>
 #include <memory>
@@ -81,6 +82,32 @@ void BM_OpenInWindow(benchmark::State& bench) {
   Report(bench, project.fileBytes);
 }
 
+// Runs the main loop until the window has painted its next frame: what the user sees first of the
+// opened project.
+void UntilPainted(Gtk::Window& window) {
+  bool painted = false;
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window.gobj()));
+  const gulong handler =
+      g_signal_connect_swapped(clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+  gtk_widget_queue_draw(GTK_WIDGET(window.gobj()));
+  while (!painted) gtk_main_iteration();
+  g_signal_handler_disconnect(clock, handler);
+}
+
+// Open until the window shows the opened project; what waits for that frame is done untimed.
+void BM_OpenInWindowUntilPainted(benchmark::State& bench) {
+  WindowProject& project = Project();
+  if (!project.Usable()) return bench.SkipWithError("needs a display and the corpus");
+  for (auto _ : bench) {
+    project.program->Projects().LoadProject(project.path.string());
+    UntilPainted(project.program->Window().Window());
+    bench.PauseTiming();
+    CatchUp();
+    bench.ResumeTiming();
+  }
+  Report(bench, project.fileBytes);
+}
+
 void BM_OpenCoreLoadProject(benchmark::State& bench) {
   WindowProject& project = Project();
   if (!project.Usable()) return bench.SkipWithError("needs a display and the corpus");
@@ -95,6 +122,7 @@ void BM_OpenCoreLoadProject(benchmark::State& bench) {
 BENCHMARK(BM_SaveInWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveCoreWrite)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenInWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenInWindowUntilPainted)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenCoreLoadProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "analysis/core/markup.h"
 #include "analysis/core/unicode_text.h"
@@ -11,11 +12,13 @@
 namespace boravin {
 
 std::vector<size_t> WordListStoreOrder(const OrderedMap<std::string, WordRecord>& words) {
-  std::vector<size_t> order(words.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&words](size_t a, size_t b) {
-    return words.at_index(a).second.count > words.at_index(b).second.count;
-  });
+  // Counts copied beside the positions, and the position deciding ties: a plain sort of small pairs
+  // instead of a stable one reaching into the records.
+  std::vector<std::pair<int64_t, size_t>> byCount(words.size());
+  for (size_t i = 0; i < words.size(); ++i) byCount[i] = {-static_cast<int64_t>(words.at_index(i).second.count), i};
+  std::sort(byCount.begin(), byCount.end());
+  std::vector<size_t> order(byCount.size());
+  std::transform(byCount.begin(), byCount.end(), order.begin(), [](const auto& entry) { return entry.second; });
   return order;
 }
 

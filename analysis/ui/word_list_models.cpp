@@ -24,8 +24,6 @@ void WordListModels::Fill(std::vector<Row> rows) {
   // A new vector: a model that something still holds keeps presenting the rows it was made with.
   rows_ = std::make_shared<std::vector<Row>>(std::move(rows));
   keys_.clear();
-  keys_.reserve(rows_->size());
-  for (const Row& row : *rows_) keys_.push_back(MakeWordRowKey(row.markup, row.count));
   Order();
   Show(kNoRow);
 }
@@ -49,13 +47,20 @@ void WordListModels::ChangeRow(size_t row, std::string markup, int64_t count) {
   Row& changed = (*rows_)[row];
   changed.markup = std::move(markup);
   changed.count = count;
-  WordRowKey key = MakeWordRowKey(changed.markup, count);
-  const bool moved = sorted_ && (key.visibleText != keys_[row].visibleText || key.count != keys_[row].count);
-  keys_[row] = std::move(key);
+  bool moved = false;
+  bool visible = true;
+  // Without made keys the row goes where it was (no header's sort) and shows (no filter text), and
+  // its key is made from the row when one is first needed.
+  if (!keys_.empty()) {
+    WordRowKey key = MakeWordRowKey(changed.markup, count);
+    moved = sorted_ && (key.visibleText != keys_[row].visibleText || key.count != keys_[row].count);
+    keys_[row] = std::move(key);
+    visible = WordRowVisible(filterKey_, keys_[row]);
+  }
   if (moved) MoveToItsPlace(row);
   const auto shownAt = std::find(shown_->begin(), shown_->end(), row);
   const bool wasShown = shownAt != shown_->end();
-  if (moved || wasShown != WordRowVisible(filterKey_, keys_[row])) return Show(SelectedRow());
+  if (moved || wasShown != visible) return Show(SelectedRow());
   if (!wasShown) return;
   GtkTreeIter inView;
   GtkTreePath* viewPath = gtk_tree_path_new_from_indices(static_cast<int>(shownAt - shown_->begin()), -1);
@@ -71,9 +76,17 @@ std::optional<size_t> WordListModels::RowAt(const Gtk::TreeModel::Path& viewPath
   return (*shown_)[static_cast<size_t>(viewPath[0])];
 }
 
+const std::vector<WordRowKey>& WordListModels::Keys() {
+  if (keys_.empty() && !rows_->empty()) {
+    keys_.reserve(rows_->size());
+    for (const Row& row : *rows_) keys_.push_back(MakeWordRowKey(row.markup, row.count));
+  }
+  return keys_;
+}
+
 void WordListModels::Order() {
   if (sorted_) {
-    order_ = HeaderSortOrder(keys_, sortId_, descending_);
+    order_ = HeaderSortOrder(Keys(), sortId_, descending_);
   } else {
     order_.resize(rows_->size());
     std::iota(order_.begin(), order_.end(), size_t{0});
@@ -87,8 +100,9 @@ void WordListModels::Show(size_t selectRow) {
   if (filterKey_.empty()) {
     *shown = order_;
   } else {
+    const std::vector<WordRowKey>& keys = Keys();
     for (const size_t row : order_) {
-      if (WordRowVisible(filterKey_, keys_[row])) shown->push_back(row);
+      if (WordRowVisible(filterKey_, keys[row])) shown->push_back(row);
     }
   }
   shown_ = shown;
@@ -120,6 +134,7 @@ void WordListModels::ShowSortIndicators() {
 
 void WordListModels::MoveToItsPlace(size_t row) {
   order_.erase(std::find(order_.begin(), order_.end(), row));
+  // Called with the keys made: a row moves only under a header's sort.
   const WordRowKey& moved = keys_[row];
   const auto place = std::find_if(order_.begin(), order_.end(), [&](size_t other) {
     return GoesBefore(moved, keys_[other], sortId_, descending_);

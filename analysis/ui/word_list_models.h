@@ -28,8 +28,9 @@ namespace boravin {
 // here.
 //
 // A row is named by its position in the rows of the last fill. What the filter and the orders read
-// of a row is kept beside it as a WordRowKey; a row whose markup or count changes moves to its place
-// in the header's order.
+// of a row is kept beside it as a WordRowKey, worked out for every row the first time a filter text or
+// a header's sort needs it: a fill that shows the rows as they come (every Open) reads none. A row
+// whose markup or count changes moves to its place in the header's order.
 class WordListModels {
  public:
   using Row = WordListRow;
@@ -64,6 +65,8 @@ class WordListModels {
  private:
   static constexpr size_t kNoRow = static_cast<size_t>(-1);
 
+  // The keys of every row, made from the rows when first needed after a fill.
+  const std::vector<WordRowKey>& Keys();
   // Works out order_ from the keys and the header's sort.
   void Order();
   // Shows the visible rows of order_ in a new model, selecting this row when it is shown.
@@ -74,8 +77,9 @@ class WordListModels {
   void MoveToItsPlace(size_t row);
 
   Gtk::TreeView& view_;
-  // The rows in the order of the fill (highest count first), each with its key.
+  // The rows in the order of the fill (highest count first).
   std::shared_ptr<std::vector<Row>> rows_ = std::make_shared<std::vector<Row>>();
+  // Their keys: none until Keys() is first called after a fill, then one per row.
   std::vector<WordRowKey> keys_;
   // The rows in the header's order, and those of them that show.
   std::vector<size_t> order_;

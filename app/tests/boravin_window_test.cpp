@@ -285,6 +285,25 @@ TEST_F(BoravinWindowTest, ARowChangedInPlaceIsFilteredAndSortedByItsNewMarkup) {
   EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
 }
 
+// A fill that shows the rows as they come reads nothing for the filter and the sorts: a row changed
+// before the first sort or filter text is still sorted and found by its new markup and count.
+TEST_F(BoravinWindowTest, ARowChangedBeforeAnySortOrFilterIsSortedAndFoundByItsNewValues) {
+  AddWord("zo", 2);
+  AddWord("mi", 1);
+  program.Window().UpdateWordList();
+  WordListModels& list = program.Window().WordList();
+  const std::optional<size_t> row = list.RowAt(Gtk::TreeModel::Path("0"));
+  ASSERT_TRUE(row);
+  list.ChangeRow(*row, "\u200B<span foreground=\"gray\">a</span><b>zo</b>", 0);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo", "mi"}));
+  SortByHeader(1, GTK_SORT_ASCENDING);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo", "mi"}));
+  SortByHeader(0, GTK_SORT_DESCENDING);
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"mi", "azo"}));
+  gtk_entry_set_text(Get<GtkEntry>("filterTextEntry"), "az");
+  EXPECT_EQ(ShownWords(), (std::vector<std::string>{"azo"}));
+}
+
 // A row whose count changes moves to its place under the count header's sort, and stays selected.
 TEST_F(BoravinWindowTest, ARowWhoseCountChangesMovesUnderTheCountSortAndStaysSelected) {
   AddWord("mi", 1);

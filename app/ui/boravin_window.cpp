@@ -259,6 +259,16 @@ BoravinWindow::~BoravinWindow() {
   window_.reset();
 }
 
+void BoravinWindow::ReplaceAnalysis(WordAnalysis state) {
+  // Freeing a whole Bible's texts and words would delay the first frame of the new project: the
+  // replaced state, which nothing reads any more, is let go once the window shows the new one.
+  auto replaced = std::make_shared<WordAnalysis>(std::move(*analysis_));
+  *analysis_ = std::move(state);
+  textCheckBar_->Clear();
+  // The status bar is always shown and redrawn with the new counts: waiting for it adds no drawing.
+  releaseReplaced_.Queue(statusbar_, [replaced] {});
+}
+
 void BoravinWindow::ApplyNewFont() {
   UpdateAffixList();
   analysis_->SetMarkupJoiner(MarkupJoinerFor(renderer_.FontName()));

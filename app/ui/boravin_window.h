@@ -44,6 +44,7 @@
 #include "teaching/ui/sight_words_dialog.h"
 #include "teaching/ui/teaching_order_list.h"
 #include "teaching/ui/teaching_order_page.h"
+#include "toolkit/ui/after_next_paint.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "toolkit/ui/on_first_use.h"
 #include "toolkit/ui/vernacular_renderer.h"
@@ -66,10 +67,7 @@ class BoravinWindow {
   WordAnalysis& Analysis() { return *analysis_; }
   // New and Open: the same object takes the new state, so references to it stay valid.
   // The text check's findings belong to the texts replaced, and go with them.
-  void ReplaceAnalysis(WordAnalysis state) {
-    *analysis_ = std::move(state);
-    textCheckBar_->Clear();
-  }
+  void ReplaceAnalysis(WordAnalysis state);
   Gtk::Window& Window() { return *window_; }
   VernacularRenderer& Renderer() { return renderer_; }
 
@@ -195,6 +193,8 @@ class BoravinWindow {
   OnFirstUse<ConcordanceDialog> theConcordanceDialog_;
   OnFirstUse<TextFindingsDialog> theTextFindingsDialog_;
   std::unique_ptr<TextCheckBar> textCheckBar_;
+  // Holds the state that New or Open replaced until the window has shown the new one.
+  AfterNextPaint releaseReplaced_;
   bool isRTL_ = false;
   Glib::RefPtr<Gtk::TextTag> untaughtTag_;
   Glib::RefPtr<Gtk::TextTag> filterTag_;
