@@ -109,11 +109,14 @@ void ProjectWindowCommands::NewProject() {
 void ProjectWindowCommands::OpenProject() {
   if (!MayDiscardUnsavedWork(Tr("There is unsaved data. Open a project anyway?"))) return;
   Gtk::FileChooserDialog chooser(view_.Window(), Tr("Choose project to open..."), Gtk::FILE_CHOOSER_ACTION_OPEN);
-  chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
+  Gtk::Button* open = chooser.add_button(Tr("_Open"), Gtk::RESPONSE_OK);
   chooser.add_button(Tr("_Cancel"), Gtk::RESPONSE_CANCEL);
   chooser.set_position(Gtk::WIN_POS_CENTER_ALWAYS);
   // The chooser makes its Open button the default when it maps: Cancel becomes it afterwards.
   chooser.signal_map().connect([&chooser] { chooser.set_default_response(Gtk::RESPONSE_CANCEL); }, true);
+  // A typed name is looked up before the chooser answers, and then it answers with its default
+  // button: once Open is pressed, that answer must be Open, not Cancel.
+  open->signal_clicked().connect([&chooser] { chooser.set_default_response(Gtk::RESPONSE_OK); });
   chooser.set_current_folder(location_.ChooserFolder());
   AddProjectFilter(chooser);
   if (chooser.run() != Gtk::RESPONSE_OK) return;

@@ -75,9 +75,14 @@ type_into_text_chooser() {
   xdotool key --clearmodifiers alt+a
   chooser=$(visible_window '^Choose text') || fail "no file chooser"
   focus "$chooser"
-  # A typed path opens the chooser's location field with its first character, but only once the
-  # chooser has revealed its header: before that the field stays hidden and drops the keys that
-  # reach it, with a toolkit warning for each. (Ctrl+L would hide the field when it already shows.)
+  type_path_into_chooser "$1"
+}
+
+# Types PATH into the focused file chooser. A typed path opens the chooser's location field with its
+# first character, but only once the chooser has revealed its header: before that the field stays
+# hidden and drops the keys that reach it, with a toolkit warning for each. (Ctrl+L would hide the
+# field where it already shows.)
+type_path_into_chooser() {
   "$here/accessible_shows.py" Boravin "Browse Header Stack" 20 --showing >/dev/null ||
     fail "the chooser did not reveal its header"
   type_into_focused_field "$1"
