@@ -1085,9 +1085,10 @@ TEST_F(ExamplesCellTest, EachRowIsDrawnAsATextRendererDrawsIt) {
 TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
   LoadText(kWorkedExample);
   struct Seen {
+    GtkTreeModel* store = nullptr;
     int drawsWithRows = 0;
     int drawsWithRowsAtRebuild = -1;
-  } seen;
+  } seen{GTK_TREE_MODEL(Store())};
   GtkTreeView* view = View();
   const gulong drawn =
       g_signal_connect(view, "draw", G_CALLBACK(+[](GtkTreeView* list, cairo_t*, Seen* counts) -> gboolean {
@@ -1098,7 +1099,10 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
                        &seen);
   const gulong detached =
       g_signal_connect(view, "notify::model", G_CALLBACK(+[](GtkTreeView* list, GParamSpec*, Seen* counts) {
-                         if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0)
+                         // The rebuild takes the rows away with the store; emptying it for the
+                         // calculation has none to take.
+                         if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0 &&
+                             gtk_tree_model_iter_n_children(counts->store, nullptr) > 0)
                            counts->drawsWithRowsAtRebuild = counts->drawsWithRows;
                        }),
                        &seen);
