@@ -78,7 +78,7 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
   GtkWidget* view = Widget(*program, "teachingOrderTreeView");
   struct Draws {
     int count = 0;
-    int atModel = -1;  // the draws done when the rebuilt rows came back
+    int atModel = -1;  // the draws done when the rebuilt rows came back (not the emptied store)
   } draws;
   const gulong drawn =
       g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer seen) -> gboolean {
@@ -89,7 +89,9 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
   const gulong modelBack =
       g_signal_connect(view, "notify::model", G_CALLBACK(+[](GObject* list, GParamSpec*, gpointer seen) {
                          auto* counted = static_cast<Draws*>(seen);
-                         if (gtk_tree_view_get_model(GTK_TREE_VIEW(list)) != nullptr) counted->atModel = counted->count;
+                         GtkTreeModel* rows = gtk_tree_view_get_model(GTK_TREE_VIEW(list));
+                         if (rows != nullptr && gtk_tree_model_iter_n_children(rows, nullptr) > 0)
+                           counted->atModel = counted->count;
                        }),
                        &draws);
   for (auto _ : state) {

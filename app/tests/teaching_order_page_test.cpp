@@ -18,6 +18,7 @@
 #include "app/tests/option_test_support.h"
 #include "app/ui/boravin.h"
 #include "teaching/core/sight_word_lessons.h"
+#include "teaching/core/teaching_order_rows.h"
 #include "teaching/core/teaching_order.h"
 #include "insight/ui/coverage_chart.h"
 #include "insight/ui/lesson_warning_marks.h"
@@ -942,7 +943,23 @@ std::ostream& operator<<(std::ostream& out, const MeasuredCell& size) {
 class ExamplesCellTest : public TeachingOrderPageTest {
  protected:
   GtkTreeViewColumn* Column() { return Get<GtkTreeViewColumn>("teachingOrderExamplesColumn"); }
-  GtkCellRenderer* Renderer() { return Get<GtkCellRenderer>("teachingOrderExamplesCellRenderer"); }
+  // The renderer the column draws with.
+  GtkCellRenderer* Renderer() {
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(Column()));
+    EXPECT_EQ(g_list_length(cells), 1u);
+    auto* renderer = GTK_CELL_RENDERER(cells->data);
+    g_list_free(cells);
+    return renderer;
+  }
+  std::string RendererFont() {
+    PangoFontDescription* font = nullptr;
+    g_object_get(Renderer(), "font-desc", &font, nullptr);
+    gchar* name = pango_font_description_to_string(font);
+    std::string result = name;
+    g_free(name);
+    pango_font_description_free(font);
+    return result;
+  }
   // The cell data of a row, as the view asks for it to measure or to read the row.
   void SetCellData(int row) {
     GtkTreeIter it;
@@ -991,6 +1008,7 @@ TEST_F(ExamplesCellTest, EachRowTakesTheSizeGtkMeasuresForItsText) {
       LoadText(text);
       ShowPage(1);
       ASSERT_GT(Rows().size(), 1u) << text;
+      EXPECT_EQ(RendererFont(), program.Window().Renderer().VernFontDesc().to_string().raw()) << font;
       ASSERT_TRUE(InsertSightWordsInTeachingOrder(Analysis(), 0, {"ba", "a&b"}));
       program.Window().UpdateTeachingOrderList();
       for (int row = 0; row < static_cast<int>(Rows().size()); ++row) {
@@ -1004,14 +1022,73 @@ TEST_F(ExamplesCellTest, EachRowTakesTheSizeGtkMeasuresForItsText) {
   }
 }
 
+// The pixels a renderer draws for the current cell into a cell of the given width, inside a margin.
+std::string DrawnCell(GtkCellRenderer* renderer, GtkWidget* widget, int width, int height,
+                      GtkCellRendererState flags) {
+  constexpr int kMargin = 6;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * kMargin, height + 2 * kMargin);
+  cairo_t* cr = cairo_create(surface);
+  const GdkRectangle area{kMargin, kMargin, width, height};
+  gtk_cell_renderer_render(renderer, cr, widget, &area, &area, flags);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
+  std::string pixels(data, static_cast<size_t>(cairo_image_surface_get_stride(surface)) * (height + 2 * kMargin));
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// Each row's cell draws what a text renderer in the same font draws for the row's text: in the
+// colours of a selected row too, aligned to either side in either direction, and clipped to a cell
+// narrower than the text.
+TEST_F(ExamplesCellTest, EachRowIsDrawnAsATextRendererDrawsIt) {
+  std::string text = kWorkedExample;
+  text += " \u0643\u062A\u0628 \u0643\u062A\u0628\u064E a&b";
+  for (const char* a : {"ba", "da", "ga", "ka", "la", "na", "sa", "ta"})
+    for (const char* b : {"be", "de", "ge", "ke", "le", "ne", "se", "te", "we", "ye"}) text += std::string(" ") + a + b;
+  LoadText(text);
+  ShowPage(1);
+  ASSERT_GT(Rows().size(), 3u);
+  GtkWidget* view = GTK_WIDGET(View());
+  GtkCellRenderer* reference = gtk_cell_renderer_text_new();
+  g_object_ref_sink(reference);
+  PangoFontDescription* font = nullptr;
+  g_object_get(Renderer(), "font-desc", &font, nullptr);
+  g_object_set(reference, "font-desc", font, nullptr);
+  pango_font_description_free(font);
+  for (const GtkTextDirection direction : {GTK_TEXT_DIR_LTR, GTK_TEXT_DIR_RTL}) {
+    gtk_widget_set_direction(view, direction);
+    const std::vector<Row> rows = Rows();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+      SetCellData(row);
+      const MeasuredCell size = FixedSize();
+      g_object_set(reference, "markup", ShownExamples(rows[row].examples, kShownExampleBytes).c_str(), nullptr);
+      for (const int width : {size.width + 40, size.width / 3}) {
+        for (const auto flags : {GtkCellRendererState(0), GTK_CELL_RENDERER_SELECTED}) {
+          const std::string drawn = DrawnCell(Renderer(), view, width, size.height, flags);
+          EXPECT_TRUE(drawn == DrawnCell(reference, view, width, size.height, flags))
+              << "direction " << direction << " row " << row << " width " << width << " flags " << flags;
+          if (rows[row].examples != "\u200B") {
+            EXPECT_TRUE(drawn != std::string(drawn.size(), '\0'))
+                << "nothing drawn in row " << row << " " << rows[row].examples << " direction " << direction
+                << " width " << width;
+          }
+        }
+      }
+    }
+  }
+  g_object_unref(reference);
+}
+
 // The rows are rebuilt, to be measured anew, only after they were drawn once; then every row is
 // as high as GTK measures its tallest cell.
 TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
   LoadText(kWorkedExample);
   struct Seen {
+    GtkTreeModel* store = nullptr;
     int drawsWithRows = 0;
     int drawsWithRowsAtRebuild = -1;
-  } seen;
+  } seen{GTK_TREE_MODEL(Store())};
   GtkTreeView* view = View();
   const gulong drawn =
       g_signal_connect(view, "draw", G_CALLBACK(+[](GtkTreeView* list, cairo_t*, Seen* counts) -> gboolean {
@@ -1022,7 +1099,10 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
                        &seen);
   const gulong detached =
       g_signal_connect(view, "notify::model", G_CALLBACK(+[](GtkTreeView* list, GParamSpec*, Seen* counts) {
-                         if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0)
+                         // The rebuild takes the rows away with the store; emptying it for the
+                         // calculation has none to take.
+                         if (!gtk_tree_view_get_model(list) && counts->drawsWithRowsAtRebuild < 0 &&
+                             gtk_tree_model_iter_n_children(counts->store, nullptr) > 0)
                            counts->drawsWithRowsAtRebuild = counts->drawsWithRows;
                        }),
                        &seen);

@@ -1,5 +1,5 @@
 // The examples cell of the Teaching Order list: the first words of a row's example markup, at the
-// exact size they take, laid out once per text.
+// exact size they take, laid out once per text and drawn from that layout at every paint.
 #pragma once
 
 #include <gtkmm/cellrenderertext.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "teaching/ui/kept_layout_renderer.h"
 #include "toolkit/ui/gtk_builder.h"
 
 namespace boravin {
@@ -17,29 +18,24 @@ namespace boravin {
 class ExamplesCell {
  public:
   // The column shows column `markupColumn` of the view's rows as markup, whatever the UI definition
-  // maps there.
+  // maps there, in the font and padding of the UI definition's renderer.
   ExamplesCell(GtkBuilder& builder, int markupColumn);
 
   // The rows hold new texts: each is laid out when it is first needed.
-  void Forget() { sizes_.clear(); }
+  void Forget() { laidOut_.clear(); }
 
  private:
-  struct Size {
-    int width = 0;
-    int height = 0;
-  };
-  // The size the renderer would measure for the markup, from one layout of it.
-  Size Measure(const std::string& markup) const;
   void CellData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row);
 
   Gtk::TreeView& view_;
-  Glib::RefPtr<Gtk::CellRendererText> renderer_;
   int markupColumn_;
-  // A view in fixed-height mode measures its rows again after every rebuild, and GTK lays a text out
-  // twice to measure it, at the cost of drawing it: the sizes of the shown texts, in the font they
-  // were measured in.
-  std::unordered_map<std::string, Size> sizes_;
-  Pango::FontDescription measuredFont_;
+  // Owned by the column, which draws with it in place of the UI definition's renderer.
+  KeptLayoutRenderer* renderer_;
+  // A view in fixed-height mode measures its rows again after every rebuild, and a text renderer
+  // shapes its whole text at every paint and twice more to measure it: the layouts of the shown
+  // texts, in the font they were made in.
+  std::unordered_map<std::string, LaidOutText> laidOut_;
+  Pango::FontDescription laidOutFont_;
 };
 
 }  // namespace boravin

@@ -32,11 +32,15 @@ TeachingOrderList::OwnEdit::~OwnEdit() {
   if (lessons_ == Lessons::kChanged) list_.rowsChanged_.emit();
 }
 
-TeachingOrderList::LessonListDetached::LessonListDetached(TeachingOrderList& list) : list_(list) {
+TeachingOrderList::ViewsDetached::ViewsDetached(TeachingOrderList& list) : list_(list) {
   list_.lessonTextsTreeView_.unset_model();
+  list_.view_.unset_model();
 }
 
-TeachingOrderList::LessonListDetached::~LessonListDetached() { list_.lessonTextsTreeView_.set_model(list_.store_); }
+TeachingOrderList::ViewsDetached::~ViewsDetached() {
+  list_.view_.set_model(list_.store_);
+  list_.lessonTextsTreeView_.set_model(list_.store_);
+}
 
 TeachingOrderList::TeachingOrderList(GtkBuilder& builder)
     : store_(builder.Object<Gtk::ListStore>(ui::kTeachingOrderListStore)),
@@ -68,7 +72,7 @@ void TeachingOrderList::UpdateTeachingOrderList(const WordAnalysis& state) {
 void TeachingOrderList::Clear() {
   examples_.Forget();
   OwnEdit edit(*this);
-  LessonListDetached detached(*this);
+  ViewsDetached detached(*this);
   store_->clear();
 }
 
@@ -169,11 +173,9 @@ bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
   const std::optional<size_t> selected = SelectedRow();
   {
     OwnEdit edit(*this, OwnEdit::Lessons::kSame);
-    LessonListDetached detached(*this);
-    view_.unset_model();
+    ViewsDetached detached(*this);
     store_->clear();
     for (const TeachingOrderRow& row : rows) AppendRow(row);
-    view_.set_model(store_);
   }
   // The rows are the same lessons as before: the lesson the user had selected stays selected.
   if (selected) SelectRow(*selected);

@@ -82,15 +82,15 @@ class TeachingOrderList {
     TeachingOrderList& list_;
     Lessons lessons_;
   };
-  // While every row goes, the lesson list does not show the store: a view moves its cursor, selecting,
-  // to the next row at each row removed, and the lesson list would load and mark each lesson on the
-  // way. The teaching-order view keeps the store, and with it the row height it measured.
-  class LessonListDetached {
+  // While every row goes, neither view shows the store: a view moves its cursor, selecting, to the
+  // next row at each row removed and measures that row, and the lesson list would load and mark each
+  // lesson on the way.
+  class ViewsDetached {
    public:
-    explicit LessonListDetached(TeachingOrderList& list);
-    ~LessonListDetached();
-    LessonListDetached(const LessonListDetached&) = delete;
-    LessonListDetached& operator=(const LessonListDetached&) = delete;
+    explicit ViewsDetached(TeachingOrderList& list);
+    ~ViewsDetached();
+    ViewsDetached(const ViewsDetached&) = delete;
+    ViewsDetached& operator=(const ViewsDetached&) = delete;
 
    private:
     TeachingOrderList& list_;
