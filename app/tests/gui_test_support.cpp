@@ -70,8 +70,11 @@ void StartToolkitInProgramFolder() {
 
 void AnswerDialog(const std::string& title, std::function<void(Gtk::Dialog&)> answer) {
   auto waited = std::make_shared<int>(0);
+  // A wait that outlives its test fails a later one: the message names the test that waited.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string waiter = test == nullptr ? "" : std::string(test->test_suite_name()) + "." + test->name();
   Glib::signal_timeout().connect(
-      [title, answer, waited]() {
+      [title, answer, waited, waiter]() {
         for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
           auto* dialog = dynamic_cast<Gtk::Dialog*>(window);
           if (dialog != nullptr && dialog->get_visible() && dialog->get_title() == title) {
@@ -80,7 +83,7 @@ void AnswerDialog(const std::string& title, std::function<void(Gtk::Dialog&)> an
           }
         }
         if (++*waited > 250) {
-          ADD_FAILURE() << "no dialog titled \"" << title << "\" appeared";
+          ADD_FAILURE() << "no dialog titled \"" << title << "\" appeared (awaited by " << waiter << ")";
           return false;
         }
         return true;

@@ -522,7 +522,8 @@ TEST_F(ProjectCommandsTest, OpenRecentListsASavedProjectAndReopensIt) {
   program.Handlers().on_saveProjectAsMenuItem_activate();
   const std::string uri = Gio::File::create_for_path(project.string())->get_uri();
   EXPECT_TRUE(Gtk::RecentManager::get_default()->has_item(uri));
-  AnswerQuestion(kConfirmClear, true);
+  // Saved: New asks nothing (a wait for its question would outlive this test and fail a later one).
+  ASSERT_FALSE(State().dataChanged);
   program.Handlers().on_newProjectMenuItem_activate();
   ASSERT_TRUE(Rows("fileListStore").empty());
 
