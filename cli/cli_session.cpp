@@ -132,12 +132,14 @@ bool Session::LinesReadAfterInputs() const {
 
 // The project's lines as the texts' lines, and more: diacritics made separate sort the characters
 // of every stored line again. The calculation's tables serve every output but the word list, and
-// a stale order is calculated again without them.
+// a stale order is calculated again without them. The forms of automatically marked words are
+// always rebuilt on opening.
 ProjectParts Session::PartsReadFromProject() const {
   ProjectParts parts;
   parts.lines = LinesReadAfterInputs() || request_.separateDiacritics;
   parts.calculationTables = !std::all_of(request_.outputs.begin(), request_.outputs.end(),
                                          [](const Output& output) { return output.kind == Output::Kind::kWordList; });
+  parts.automaticForms = false;  // OpenProject marks the affixes again
   return parts;
 }
 
