@@ -61,9 +61,9 @@ bool IsAsciiOrTwoByteBlock(const unsigned char* p) {
                     _mm_cmplt_epi8(chunk, _mm_set1_epi8(static_cast<char>(0xE0))))));
   const auto continuations =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(chunk, _mm_set1_epi8(static_cast<char>(0xC0)))));
-  // Every byte from 0x80 is a lead or a continuation, every continuation follows a lead, and
-  // the last byte is no lead.
-  return (nonAscii & ~(leads | continuations)) == 0 && (leads << 1) == continuations && (leads & 0x8000) == 0;
+  // Every byte from 0x80 is a lead or a continuation, and the byte after each lead, within the
+  // block, is a continuation: a lead in the last place fails, as its continuation lies outside.
+  return (nonAscii & ~(leads | continuations)) == 0 && (leads << 1) == continuations;
 }
 #endif
 
