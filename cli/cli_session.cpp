@@ -76,8 +76,10 @@ void Session::Run() {
   ApplyAffixes();
   ApplyDigraphs();
   ApplyCalculationOptions();
-  // As leaving the Word Discovery page: only a stale order is calculated again.
-  if (state_.teachingOrderChanged) CalculateTeachingOrder(state_, options_.affixesExcluded, options_.countEachWord);
+  // As leaving the Word Discovery page: only a stale order is calculated again, and only for a
+  // run with an output that reads it.
+  if (state_.teachingOrderChanged && !WritesOnlyWordLists())
+    CalculateTeachingOrder(state_, options_.affixesExcluded, options_.countEachWord);
   const std::vector<PendingWrite> writes = ComputeOutputs();
   for (const PendingWrite& pending : writes) Write(pending);
 }
@@ -130,14 +132,22 @@ bool Session::LinesReadAfterInputs() const {
   });
 }
 
+// A word list is the words and their counts alone: it reads nothing of the teaching-order
+// calculation.
+bool Session::WritesOnlyWordLists() const {
+  return std::all_of(request_.outputs.begin(), request_.outputs.end(),
+                     [](const Output& output) { return output.kind == Output::Kind::kWordList; });
+}
+
 // The project's lines as the texts' lines, and more: diacritics made separate sort the characters
 // of every stored line again. The calculation's tables serve every output but the word list, and
-// a stale order is calculated again without them.
+// a stale order is calculated again without them. The forms of automatically marked words are
+// always rebuilt on opening.
 ProjectParts Session::PartsReadFromProject() const {
   ProjectParts parts;
   parts.lines = LinesReadAfterInputs() || request_.separateDiacritics;
-  parts.calculationTables = !std::all_of(request_.outputs.begin(), request_.outputs.end(),
-                                         [](const Output& output) { return output.kind == Output::Kind::kWordList; });
+  parts.calculationTables = !WritesOnlyWordLists();
+  parts.automaticForms = false;  // OpenProject marks the affixes again
   return parts;
 }
 

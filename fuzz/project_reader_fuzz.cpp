@@ -11,6 +11,7 @@
 #include "project/core/project_codec.h"
 #include "project/core/project_file_error.h"
 #include "project/core/project_migration.h"
+#include "analysis/core/word_analysis.h"
 
 namespace {
 
@@ -31,6 +32,24 @@ void CheckLeanReadAgrees(std::string_view bytes, const boravin::ProjectContents*
     std::abort();
 }
 
+// A read that leaves the forms of automatically marked words unbuilt refuses and accepts alike;
+// marked again, its words are those of the whole read marked again.
+void CheckReadForRemarkingAgrees(std::string_view bytes, const boravin::ProjectContents* whole,
+                                 const std::string& refusal) {
+  boravin::ProjectContents lean;
+  try {
+    lean = boravin::DecodeProject(bytes, boravin::ProjectParts{true, true, false});
+  } catch (const boravin::ProjectFileError& e) {
+    if (whole || e.what() != refusal) std::abort();
+    return;
+  }
+  if (!whole) std::abort();
+  boravin::WordAnalysis remarked = whole->state;
+  remarked.ProcessAffixes();
+  lean.state.ProcessAffixes();
+  if (lean.state.words != remarked.words) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,9 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     contents = boravin::DecodeProject(bytes);
   } catch (const boravin::ProjectFileError& e) {
     CheckLeanReadAgrees(bytes, nullptr, e.what());
+    CheckReadForRemarkingAgrees(bytes, nullptr, e.what());
     return 0;
   }
   CheckLeanReadAgrees(bytes, &contents, "");
+  CheckReadForRemarkingAgrees(bytes, &contents, "");
   if (!nlohmann::json::accept(bytes)) std::abort();
 
   std::string written;

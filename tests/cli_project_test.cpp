@@ -58,6 +58,19 @@ TEST_F(CliProjectTest, ProjectSavedAndOpenedAgainGivesTheSameWordList) {
   EXPECT_EQ(Read("grown.txt"), Read("both.txt"));
 }
 
+// A word list alone needs no teaching order; beside an output that reads one, or a saved project,
+// the order is calculated as without the word list.
+TEST_F(CliProjectTest, AWordListBesideOtherOutputsLeavesTheCalculationAsItWas) {
+  RunCli({PathOf("first.txt"), "--teaching-order", PathOf("alone.txt"), "--save", PathOf("alone.bvdata")});
+  RunCli({PathOf("first.txt"), "--word-list", PathOf("w1.txt"), "--teaching-order", PathOf("beside.txt")});
+  RunCli({PathOf("first.txt"), "--word-list", PathOf("w2.txt"), "--save", PathOf("beside.bvdata")});
+  ASSERT_FALSE(Read("alone.txt").empty());
+  EXPECT_EQ(Read("beside.txt"), Read("alone.txt"));
+  EXPECT_EQ(Read("beside.bvdata"), Read("alone.bvdata"));
+  EXPECT_NE(Read("beside.bvdata").find("\"graphemeUse\""), std::string::npos);
+  EXPECT_EQ(Read("w1.txt"), Read("w2.txt"));
+}
+
 TEST_F(CliProjectTest, RefusalsWriteNothing) {
   Write("broken.bvdata", "[3,{\"fileNames\":[");
   Write("locked.bvdata", "[3]");

@@ -6,6 +6,11 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,49 +18,77 @@
 
 namespace boravin {
 
+namespace {
+
+// The length of the well-formed character at p[i], or 0 when none starts there.
+size_t Utf8CharLength(const unsigned char* p, size_t i, size_t n) {
+  const unsigned char b = p[i];
+  if (b < 0x80) return 1;
+  // Two bytes (Latin letters with accents, and most other scripts' first blocks) without the
+  // general path: a lead of C2..DF, so never overlong, and one continuation byte.
+  if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) return 2;
+  size_t len;
+  char32_t min;
+  char32_t c;
+  if ((b & 0xE0) == 0xC0) {
+    len = 2, min = 0x80, c = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    len = 3, min = 0x800, c = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    len = 4, min = 0x10000, c = b & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + len > n) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    if ((p[i + k] & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (p[i + k] & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return len;
+}
+
+#if defined(__SSE2__)
+// Whether the sixteen bytes at p, which start a character, are whole characters of one or two
+// bytes: ASCII, and leads of C2..DF each followed by a continuation byte within the block.
+bool IsAsciiOrTwoByteBlock(const unsigned char* p) {
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(chunk));
+  if (nonAscii == 0) return true;
+  // Signed comparisons: bytes from 0x80 are negative, so C2..DF is above C1 and below E0.
+  const auto leads = static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_and_si128(_mm_cmpgt_epi8(chunk, _mm_set1_epi8(static_cast<char>(0xC1))),
+                    _mm_cmplt_epi8(chunk, _mm_set1_epi8(static_cast<char>(0xE0))))));
+  const auto continuations =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(chunk, _mm_set1_epi8(static_cast<char>(0xC0)))));
+  // Every byte from 0x80 is a lead or a continuation, and the byte after each lead, within the
+  // block, is a continuation: a lead in the last place fails, as its continuation lies outside.
+  return (nonAscii & ~(leads | continuations)) == 0 && (leads << 1) == continuations;
+}
+#endif
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t n = bytes.size();
   size_t i = 0;
   while (i < n) {
-    // Runs of ASCII, eight bytes at a time.
-    while (i + 8 <= n) {
-      uint64_t chunk;
-      std::memcpy(&chunk, p + i, 8);
-      if (chunk & 0x8080808080808080ull) break;
-      i += 8;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they hold only short characters: ASCII and the
+    // combining marks and accented letters of Latin-script texts.
+    while (i + 16 <= n && IsAsciiOrTwoByteBlock(p + i)) i += 16;
+    // Past the block that is not, character by character, then back to blocks.
+    for (const size_t blockEnd = std::min(i + 16, n); i < blockEnd;) {
+      const size_t len = Utf8CharLength(p, i, n);
+      if (len == 0) return false;
+      i += len;
     }
-    if (i >= n) break;
-    const unsigned char b = p[i];
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    // Two bytes (Latin letters with accents, and most other scripts' first blocks) without the
-    // general path: a lead of C2..DF, so never overlong, and one continuation byte.
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
-      i += 2;
-      continue;
-    }
-    size_t len;
-    char32_t min;
-    char32_t c;
-    if ((b & 0xE0) == 0xC0) {
-      len = 2, min = 0x80, c = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      len = 3, min = 0x800, c = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      len = 4, min = 0x10000, c = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    for (size_t k = 1; k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-      c = (c << 6) | (p[i + k] & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+#else
+    const size_t len = Utf8CharLength(p, i, n);
+    if (len == 0) return false;
     i += len;
+#endif
   }
   return true;
 }

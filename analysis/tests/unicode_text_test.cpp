@@ -32,6 +32,30 @@ TEST(Utf8, StrictDecodingRefusesWhatIsNotUtf8) {
   for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
+// Each sequence at every place among ASCII and two-byte characters, so that it falls at the
+// start, inside, at the end and across the edge of a block checked at once.
+TEST(Utf8, SequencesAreJudgedAlikeAtEveryPlaceInALongText) {
+  struct Case {
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"\xC3\xA9", true},      {"\xE2\x80\x8B", true},   {"\xF0\x9E\xA4\x80", true},
+      {"\xC3", false},         {"\x80", false},           {"\xC3\xA9\xA9", false},
+      {"\xC0\x80", false},     {"\xC1\xBF", false},       {"\xED\xA0\x80", false},
+      {"\xE2\x80", false},     {"\xFF", false},           {"\xC3\xC3", false},
+  };
+  const std::string filler = "ab\xCC\x80" "cdefg\xC3\xABhijklmnop\xC3\xA0qrstuvwxyz0123456789";
+  for (const Case& c : cases) {
+    for (size_t at = 0; at <= filler.size(); ++at) {
+      // Never inside a character of the filler.
+      if (at < filler.size() && (static_cast<unsigned char>(filler[at]) & 0xC0) == 0x80) continue;
+      const std::string text = filler.substr(0, at) + c.bytes + filler.substr(at);
+      EXPECT_EQ(IsValidUtf8(text), c.valid) << "sequence " << ::testing::PrintToString(c.bytes) << " at " << at;
+    }
+  }
+}
+
 TEST(WhiteSpace, StripsUnicodeWhiteSpaceAndInformationSeparators) {
   EXPECT_EQ(StripWhiteSpace("\u00A0\t a b \u2003\r\n"), "a b");
   EXPECT_EQ(StripWhiteSpace("\x1C" "x\x1E"), "x");

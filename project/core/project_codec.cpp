@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -172,7 +173,18 @@ void Get(JsonReader& r, LessonKey& out) {
   out = number;
 }
 
-void Get(JsonReader& r, WordRecord& out) {
+// A form left out is checked as a string all the same.
+void GetForm(JsonReader& r, std::string& out, bool kept) {
+  r.RequireElement();
+  if (kept) {
+    Get(r, out);
+  } else {
+    thread_local std::string scratch;
+    r.ReadStringView(scratch);
+  }
+}
+
+void GetRecord(JsonReader& r, WordRecord& out, bool automaticFormsKept) {
   r.BeginArray();
   r.RequireElement();
   Get(r, out.count);
@@ -180,12 +192,19 @@ void Get(JsonReader& r, WordRecord& out) {
   Get(r, out.manual);
   r.RequireElement();
   Get(r, out.exclude);
-  r.RequireElement();
-  Get(r, out.affixForm);
-  r.RequireElement();
-  Get(r, out.markupForm);
+  const bool formsKept = automaticFormsKept || out.manual || out.exclude;
+  GetForm(r, out.affixForm, formsKept);
+  GetForm(r, out.markupForm, formsKept);
   r.RequireArrayEnd();
 }
+
+void Get(JsonReader& r, WordRecord& out) { GetRecord(r, out, true); }
+
+// A record of a word table whose automatic forms are marked again after reading.
+struct RemarkedRecord {
+  WordRecord record;
+};
+void Get(JsonReader& r, RemarkedRecord& out) { GetRecord(r, out.record, false); }
 
 void Get(JsonReader& r, std::set<std::string>& out) {
   out.clear();
@@ -230,8 +249,15 @@ void Get(JsonReader& r, GraphemeList& out) {
   out = GraphemeList(graphemes);
 }
 
-template <typename K, typename V>
-void Get(JsonReader& r, OrderedMap<K, V>& out) {
+template <typename V>
+V& ValueOf(V& value) {
+  return value;
+}
+WordRecord& ValueOf(RemarkedRecord& value) { return value.record; }
+
+// Each value is read as ReadAs: V itself, or a wrapper of V that reads it another way.
+template <typename ReadAs, typename K, typename V>
+void GetMapAs(JsonReader& r, OrderedMap<K, V>& out) {
   out.clear();
   r.BeginArray();
   while (r.NextElement()) {
@@ -240,11 +266,16 @@ void Get(JsonReader& r, OrderedMap<K, V>& out) {
     K key{};
     Get(r, key);
     r.RequireElement();
-    V value{};
+    ReadAs value{};
     Get(r, value);
     r.RequireArrayEnd();
-    if (!out.try_emplace(std::move(key), std::move(value)).second) r.Fail("no repeated key in a map");
+    if (!out.try_emplace(std::move(key), std::move(ValueOf(value))).second) r.Fail("no repeated key in a map");
   }
+}
+
+template <typename K, typename V>
+void Get(JsonReader& r, OrderedMap<K, V>& out) {
+  GetMapAs<V>(r, out);
 }
 
 template <typename T>
@@ -415,6 +446,12 @@ void GetState(JsonReader& r, WordAnalysis& state, const ProjectParts& kept) {
   size_t addedFields = 0;
   VisitProjectFields(state, [&](std::string_view name, auto& field, FieldPresence presence) {
     if (presence == FieldPresence::kAdded) ++addedFields;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, decltype(state.words)>) {
+      if (name == "words" && !kept.automaticForms) {
+        fields.emplace(name, [&field](JsonReader& reader) { GetMapAs<RemarkedRecord>(reader, field); });
+        return;
+      }
+    }
     if (IsDropped(name, kept)) {
       fields.emplace(name, [&field, &state](JsonReader& reader) { DropField(reader, field, state); });
     } else if (presence == FieldPresence::kAdded) {

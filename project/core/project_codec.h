@@ -33,6 +33,9 @@ struct ProjectParts {
   // they stay absent beside the teaching order and its sight words, which are read: the caller
   // then reads none of them, or calculates the order again.
   bool calculationTables = true;
+  // The affix and markup forms of the words marked automatically (neither divided by hand nor
+  // excluded). Left out, they are empty: for a caller that marks the affixes again at once.
+  bool automaticForms = true;
 
   static ProjectParts All() { return {}; }
 };

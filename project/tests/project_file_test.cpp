@@ -334,7 +334,8 @@ TEST_F(ProjectFileTest, RefusesWhatIsNotAProject) {
       EXPECT_EQ(shown.shown, std::vector<std::string>{"Error: " + std::string(e.what())});
     }
     // A run that builds only what it reads refuses the file with the same words, at the same byte.
-    for (const ProjectParts lean : {ProjectParts{false, true}, ProjectParts{true, false}, ProjectParts{false, false}}) {
+    for (const ProjectParts lean : {ProjectParts{false, true}, ProjectParts{true, false}, ProjectParts{false, false},
+                                    ProjectParts{true, true, false}}) {
       try {
         LoadProject(path, location, messages_, lean);
         ADD_FAILURE() << c.what << ": accepted when read lean";
@@ -376,6 +377,33 @@ TEST_F(ProjectFileTest, PartsLeftUnbuiltAreEmptyAndEverythingElseIsRead) {
   EXPECT_EQ(DecodeProject(bytes, ProjectParts{false, true}).state.graphemeUse, whole.graphemeUse);
   // Opening a version 1 file checks its lines again, so it always reads them.
   EXPECT_EQ(DecodeProject(WithVersion(1, bytes), ProjectParts{false, false}).state.fileLines, whole.fileLines);
+}
+
+// Forms left out are those that marking the affixes rebuilds: once marked again, the words are
+// the window's. A word divided by hand or excluded keeps the forms the file has.
+TEST_F(ProjectFileTest, FormsLeftUnbuiltAreThoseThatMarkingRebuilds) {
+  WordAnalysis state = FullState();
+  state.affixes = {"-ing"};
+  state.words.insert_or_assign("reading", WordRecord{4, false, false, "stale", "stale"});
+  state.words.insert_or_assign("divided", WordRecord{5, true, false, "di vided", "<b>di</b> vided"});
+  state.words.insert_or_assign("left out", WordRecord{6, false, true, "left- out", "<b>left</b>"});
+  const std::string bytes = EncodeProject(state, kOptions);
+  WordAnalysis whole = DecodeProject(bytes).state;
+  WordAnalysis lean = DecodeProject(bytes, ProjectParts{true, true, false}).state;
+  ASSERT_EQ(lean.words.size(), whole.words.size());
+  for (size_t i = 0; i < lean.words.size(); ++i) {
+    const auto& [word, record] = lean.words.at_index(i);
+    const WordRecord& stored = whole.words.at_index(i).second;
+    EXPECT_EQ(word, whole.words.at_index(i).first);
+    EXPECT_EQ(record.count, stored.count) << word;
+    const bool kept = stored.manual || stored.exclude;
+    EXPECT_EQ(record.affixForm, kept ? stored.affixForm : "") << word;
+    EXPECT_EQ(record.markupForm, kept ? stored.markupForm : "") << word;
+  }
+  whole.ProcessAffixes();
+  lean.ProcessAffixes();
+  EXPECT_EQ(lean.words, whole.words);
+  EXPECT_EQ(lean.words.at("reading").affixForm, "read -ing");
 }
 
 TEST_F(ProjectFileTest, MissingFileIsRefusedWithTheSystemsReason) {
