@@ -76,10 +76,8 @@ void Session::Run() {
   ApplyAffixes();
   ApplyDigraphs();
   ApplyCalculationOptions();
-  // As leaving the Word Discovery page: only a stale order is calculated again, and only for a
-  // run with an output that reads it.
-  if (state_.teachingOrderChanged && !WritesOnlyWordLists())
-    CalculateTeachingOrder(state_, options_.affixesExcluded, options_.countEachWord);
+  // As leaving the Word Discovery page: only a stale order is calculated again.
+  if (state_.teachingOrderChanged) CalculateTeachingOrder(state_, options_.affixesExcluded, options_.countEachWord);
   const std::vector<PendingWrite> writes = ComputeOutputs();
   for (const PendingWrite& pending : writes) Write(pending);
 }
@@ -132,8 +130,7 @@ bool Session::LinesReadAfterInputs() const {
   });
 }
 
-// A word list is the words and their counts alone: it reads nothing of the teaching-order
-// calculation.
+// A word list is the words and their counts alone: it reads none of the calculation's tables.
 bool Session::WritesOnlyWordLists() const {
   return std::all_of(request_.outputs.begin(), request_.outputs.end(),
                      [](const Output& output) { return output.kind == Output::Kind::kWordList; });

@@ -52,7 +52,7 @@ class Session {
   void ReadInput(const Input& input);
   // Whether a step after the reading walks the stored lines of the texts again.
   bool LinesReadAfterInputs() const;
-  // Whether every output is a word list, which needs no teaching-order calculation.
+  // Whether every output is a word list, which reads none of the calculation's tables.
   bool WritesOnlyWordLists() const;
   // What the run reads of an opened project's large parts; the rest is only checked.
   ProjectParts PartsReadFromProject() const;
