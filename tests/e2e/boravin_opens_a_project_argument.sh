@@ -13,8 +13,7 @@ in_own_session 1280x1024 "$0" "$@"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-printf 'Tuka mona\nTUKA \xc5\x8bala\n' >"$home/first story.txt"
-"$cli" --save "$home/Day one.bvdata" "$home/first story.txt" >/dev/null || fail "no project made"
+save_story_project
 rm "$home/first story.txt"
 export XDG_DATA_HOME=$home/data
 

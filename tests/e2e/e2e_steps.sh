@@ -20,6 +20,13 @@ corpus_text_or_skip() {
   [ -f "$text" ] || { echo "SKIP: no corpus text at $text"; exit 77; }
 }
 
+# Saves "$home/first story.txt", a text of three words, as the project "$home/Day one.bvdata"
+# with boravin-cli ($cli).
+save_story_project() {
+  printf 'Tuka mona\nTUKA \xc5\x8bala\n' >"$home/first story.txt"
+  "$cli" --save "$home/Day one.bvdata" "$home/first story.txt" >/dev/null || fail "no project made"
+}
+
 fail() {
   echo "FAIL: $*"
   import -window root "$shots/$screenshot" 2>/dev/null && echo "screenshot: $shots/$screenshot"
