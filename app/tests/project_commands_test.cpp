@@ -7,6 +7,7 @@
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 #include <gtkmm/filechooser.h>
+#include <gtkmm/filechooserwidget.h>
 #include <gtkmm/recentmanager.h>
 
 #include <cerrno>
@@ -478,34 +479,16 @@ TEST_F(ProjectCommandsTest, WorkDoneInTheWindowComesBackWhenTheProjectIsOpened) 
   EXPECT_FALSE(State().dataChanged);
 }
 
-// The widget of this toolkit type below the container, internal children included.
-GtkWidget* FindByTypeName(GtkWidget* widget, const char* typeName) {
-  if (g_strcmp0(G_OBJECT_TYPE_NAME(widget), typeName) == 0) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  struct Search {
-    const char* typeName;
-    GtkWidget* found;
-  } search{typeName, nullptr};
-  gtk_container_forall(
-      GTK_CONTAINER(widget),
-      [](GtkWidget* child, gpointer data) {
-        auto* under = static_cast<Search*>(data);
-        if (under->found == nullptr) under->found = FindByTypeName(child, under->typeName);
-      },
-      &search);
-  return search.found;
-}
-
 // The chooser looks a typed name up before it answers, and then answers with its default button,
 // which is Cancel until Open is pressed.
 TEST_F(ProjectCommandsTest, OpenPressedAfterTypingANameOpensThatProject) {
   const std::filesystem::path project = WriteProject("typed.bvdata", [](WordAnalysis&) {});
   program.Window().Analysis().dataChanged = false;
   AnswerDialog(kOpenChooser, [&project](Gtk::Dialog& dialog) {
-    GtkWidget* files = FindByTypeName(GTK_WIDGET(dialog.gobj()), "GtkFileChooserWidget");
+    auto* files = testing::FindChild<Gtk::FileChooserWidget>(dialog);
     ASSERT_NE(files, nullptr);
     // What typing "/" in the chooser does: its location field opens with the typed text.
-    g_signal_emit_by_name(files, "location-popup", project.string().c_str());
+    g_signal_emit_by_name(files->gobj(), "location-popup", project.string().c_str());
     Flush();
     dynamic_cast<Gtk::Button*>(dialog.get_widget_for_response(Gtk::RESPONSE_OK))->clicked();
   });
