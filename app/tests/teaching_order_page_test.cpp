@@ -303,6 +303,35 @@ TEST_F(TeachingOrderPageTest, TheStatusTextIsPaintedBeforeTheCalculationBegins) 
   EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
 }
 
+TEST_F(TeachingOrderPageTest, AfterAQuickCalculationTheNextIsDoneBeforeThePageIsDrawn) {
+  OpenCalculatedExample();
+  program.Window().suppress_word_discovery_warning = true;
+  ShowPage(0);
+  Analysis().teachingOrderChanged = true;
+  gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
+  // The worked example took far less than anyone notices: this one is done before the page is drawn.
+  EXPECT_FALSE(program.Window().PageSwitch().CalculationPending());
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+  EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
+  EXPECT_EQ(Selected("lessonTextsTreeView"), 0);
+  EXPECT_NE(StatusText(), "Calculating the teaching order...");
+  // The rows are still rebuilt once the window has drawn them.
+  Flush();
+  EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
+}
+
+TEST(CalculationForecastTest, OnlyAKnownCostPerWordForetellsAQuickCalculation) {
+  CalculationForecast forecast;
+  EXPECT_FALSE(forecast.Quick(10));  // nothing calculated yet
+  forecast.Record(0, std::chrono::hours(1));
+  EXPECT_FALSE(forecast.Quick(10));  // no words taught nothing
+  forecast.Record(1000, CalculationForecast::kUnnoticed);
+  EXPECT_TRUE(forecast.Quick(999));
+  EXPECT_FALSE(forecast.Quick(1000));  // as long as the last one per word, it is no longer unnoticed
+  forecast.Record(10, CalculationForecast::kUnnoticed * 2);
+  EXPECT_FALSE(forecast.Quick(10));  // the last calculation counts, not the fastest
+}
+
 TEST_F(TeachingOrderPageTest, StraightToLessonTextsCalculatesTooAndACurrentOrderIsKept) {
   LoadText(kWorkedExample);
   ShowPage(2);

@@ -15,6 +15,17 @@ constexpr const char* kCalculationContext = "teaching-order";
 
 }  // namespace
 
+bool CalculationForecast::Quick(size_t words) const {
+  return secondsPerWord_ && *secondsPerWord_ * static_cast<double>(words) <
+                                std::chrono::duration<double>(kUnnoticed).count();
+}
+
+void CalculationForecast::Record(size_t words, std::chrono::steady_clock::duration took) {
+  // With no words the calculation stops at once: there is no cost per word to learn.
+  if (words == 0) return;
+  secondsPerWord_ = std::chrono::duration<double>(took).count() / static_cast<double>(words);
+}
+
 NotebookPageSwitch::NotebookPageSwitch(GtkBuilder& builder, TeachingOrderList& list,
                                        std::function<WordAnalysis&()> analysis,
                                        std::function<CountingOptions()> options, Warning warning,
@@ -49,6 +60,12 @@ void NotebookPageSwitch::on_notebook_switch_page(int page) {
     SetBusy(true);
     // The rows go with the order they stand for, so the page does not draw them once more.
     list_.Clear();
+    if (forecast_.Quick(analysis_().words.size())) {
+      // The page's first frame shows the rows; the busy cursor is on the screen meanwhile.
+      window_.get_display()->flush();
+      CalculateTeachingOrder();
+      return;
+    }
     // Once the new page and the status text are painted, so that they show while it runs.
     calculation_.Queue(window_, [this] { CalculateTeachingOrder(); });
   } else if (page == kWordDiscoveryPage) {
@@ -65,8 +82,10 @@ void NotebookPageSwitch::StopFollowing() {
 void NotebookPageSwitch::CalculateTeachingOrder() {
   WordAnalysis& state = analysis_();
   const CountingOptions options = options_();
+  const auto start = std::chrono::steady_clock::now();
   boravin::CalculateTeachingOrder(state, options.excludeAffixes, options.countWords);
   list_.UpdateTeachingOrderList(state);
+  forecast_.Record(state.words.size(), std::chrono::steady_clock::now() - start);
   list_.QueueHeightFix();
   list_.SelectFirstRowInBothLists();
   saveTeachingOrderMenuItem_.set_sensitive(true);

@@ -6,7 +6,9 @@
 #include <gtkmm/statusbar.h>
 #include <gtkmm/window.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "analysis/core/word_analysis.h"
@@ -20,6 +22,21 @@ namespace boravin {
 struct CountingOptions {
   bool excludeAffixes = true;
   bool countWords = true;
+};
+
+// How long the next calculation and its rows will take, foretold from the last in proportion to
+// the words: one that ends before anyone could notice the wait needs no status text painted first.
+class CalculationForecast {
+ public:
+  // Well below the tenth of a second that reads as an answer at once.
+  static constexpr std::chrono::milliseconds kUnnoticed{50};
+
+  // Unknown before the first calculation, which is therefore never taken for quick.
+  bool Quick(size_t words) const;
+  void Record(size_t words, std::chrono::steady_clock::duration took);
+
+ private:
+  std::optional<double> secondsPerWord_;
 };
 
 class NotebookPageSwitch {
@@ -38,9 +55,10 @@ class NotebookPageSwitch {
                      std::function<CountingOptions()> options, Warning warning, std::function<void()> remarkLessonText,
                      bool& suppressTabWarning, bool& suppressWarning);
 
-  // Leaving Word Discovery with a stale order queues the calculation, which runs once the window
-  // has drawn the page and the status text; until it is done, further switches only record the
-  // page, so it never runs twice.
+  // Leaving Word Discovery with a stale order calculates it: at once when the forecast says it is
+  // quick, so the page appears with its rows, otherwise once the window has drawn the page and the
+  // status text; until a queued one is done, further switches only record the page, so it never
+  // runs twice.
   void on_notebook_switch_page(int page);
   // From now on switches do nothing: the window is going.
   void StopFollowing();
@@ -67,6 +85,7 @@ class NotebookPageSwitch {
   Gtk::MenuItem& moveLessonDownMenuItem_;
   int myGlobalNotebookPage_ = kWordDiscoveryPage;
   AfterNextPaint calculation_;
+  CalculationForecast forecast_;
   bool following_ = true;
 };
 

@@ -162,7 +162,9 @@ void TeachingOrderList::on_teachingOrderTreeView_change() {
 
 void TeachingOrderList::QueueHeightFix() {
   // An idle callback may run before the first frame, and the rows would be measured twice unseen.
-  heightFix_.Queue(view_, [this] { _fix_teaching_order_heights_after_draw(); });
+  // The window's frame is waited for, not the view's: a page switch fills the view before its page
+  // is mapped, and the window's next frame is the one that shows it.
+  heightFix_.Queue(*view_.get_toplevel(), [this] { _fix_teaching_order_heights_after_draw(); });
 }
 
 bool TeachingOrderList::_fix_teaching_order_heights_after_draw() {
