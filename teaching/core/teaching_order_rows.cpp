@@ -12,17 +12,23 @@ namespace {
 
 constexpr std::string_view kWordGap = "  ";
 
-// A shown word: its sequence joined, with every entry equal to the lesson's grapheme in bold.
-void AppendShownWord(std::string& out, const GraphemeList& sequence, const std::string& grapheme) {
+// A shown word: its sequence joined, with every entry equal to the lesson's grapheme in bold. The
+// entries are the sequence's text cut in order, so the text between two bold ones goes in at once.
+void AppendShownWord(std::string& out, const GraphemeList& sequence, std::string_view grapheme) {
+  const std::string_view text = sequence.Text();
+  size_t plainFrom = 0;
+  size_t entryStart = 0;
   for (std::string_view entry : sequence) {
     if (entry == grapheme) {
+      AppendEscaped(out, text.substr(plainFrom, entryStart - plainFrom));
       out += kBoldOpen;
       AppendEscaped(out, entry);
       out += kBoldClose;
-    } else {
-      AppendEscaped(out, entry);
+      plainFrom = entryStart + entry.size();
     }
+    entryStart += entry.size();
   }
+  AppendEscaped(out, text.substr(plainFrom));
 }
 
 TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter& filter, const std::string& grapheme) {
