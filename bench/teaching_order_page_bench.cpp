@@ -7,9 +7,11 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/bible_program.h"
 #include "teaching/core/phrase_concordance.h"
@@ -57,6 +59,15 @@ void RunUntilDrawn(GtkWidget* widget) {
   g_signal_handler_disconnect(widget, handler);
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
 void ShowPage(Boravin& program, int page) {
   gtk_notebook_set_current_page(GTK_NOTEBOOK(Widget(program, "mainNB")), page);
 }
@@ -71,7 +82,9 @@ void BM_CalculationAlone(benchmark::State& state) {
 BENCHMARK(BM_CalculationAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Leaving Word Discovery with a stale order, until the rows, rebuilt after their first drawing,
-// are drawn again.
+// are drawn again. Each switch is preceded by one calculation alone, timed apart: the machine's
+// speed drifts between benchmarks, and the counter x_calculation compares the two medians taken
+// side by side.
 void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
@@ -94,18 +107,27 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
                            counted->atModel = counted->count;
                        }),
                        &draws);
+  std::vector<double> calculations;
+  std::vector<double> switches;
+  WordAnalysis& analysis = program->Window().Analysis();
   for (auto _ : state) {
     state.PauseTiming();
+    const auto calculated = std::chrono::steady_clock::now();
+    CalculateTeachingOrder(analysis, true, true);
+    calculations.push_back(MillisecondsSince(calculated));
     ShowPage(*program, kWordDiscovery);
     CatchUp();
-    program->Window().Analysis().teachingOrderChanged = true;
+    analysis.teachingOrderChanged = true;
     draws.atModel = -1;
     state.ResumeTiming();
+    const auto switched = std::chrono::steady_clock::now();
     ShowPage(*program, kTeachingOrder);
     while (draws.atModel < 0 || draws.count <= draws.atModel) gtk_main_iteration();
+    switches.push_back(MillisecondsSince(switched));
   }
   g_signal_handler_disconnect(view, drawn);
   g_signal_handler_disconnect(view, modelBack);
+  state.counters["x_calculation"] = Median(switches) / Median(calculations);
 }
 BENCHMARK(BM_SwitchToStaleTeachingOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

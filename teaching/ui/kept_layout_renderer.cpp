@@ -15,15 +15,17 @@ LaidOutText KeptLayoutRenderer::LayOut(Gtk::Widget& widget, const std::string& m
   char* plain = nullptr;
   if (!pango_parse_markup(markup.c_str(), -1, 0, &attributes, &plain, nullptr, nullptr)) return {};
   const std::unique_ptr<char, decltype(&g_free)> ownedPlain(plain, &g_free);
+  // One line at its natural width: no wrap width and no ellipsis.
+  LaidOutText laidOut{Glib::wrap(gtk_widget_create_pango_layout(widget.gobj(), plain)), 0, 0, plain,
+                      std::shared_ptr<PangoAttrList>(attributes, &pango_attr_list_unref)};
   // The renderer's font goes after the markup's own attributes, as the text renderer puts it.
+  PangoAttrList* drawn = pango_attr_list_copy(attributes);
   PangoAttribute* font = pango_attr_font_desc_new(property_font_desc().get_value().gobj());
   font->start_index = PANGO_ATTR_INDEX_FROM_TEXT_BEGINNING;
   font->end_index = PANGO_ATTR_INDEX_TO_TEXT_END;
-  pango_attr_list_insert(attributes, font);
-  // One line at its natural width: no wrap width and no ellipsis.
-  LaidOutText laidOut{Glib::wrap(gtk_widget_create_pango_layout(widget.gobj(), plain)), 0, 0};
-  pango_layout_set_attributes(laidOut.layout->gobj(), attributes);
-  pango_attr_list_unref(attributes);
+  pango_attr_list_insert(drawn, font);
+  pango_layout_set_attributes(laidOut.layout->gobj(), drawn);
+  pango_attr_list_unref(drawn);
   laidOut.layout->set_alignment(widget.get_direction() == Gtk::TEXT_DIR_RTL ? Pango::ALIGN_RIGHT : Pango::ALIGN_LEFT);
 
   int xpad = 0;
@@ -40,9 +42,14 @@ LaidOutText KeptLayoutRenderer::LayOut(Gtk::Widget& widget, const std::string& m
 
 void KeptLayoutRenderer::Show(const std::string& markup, const LaidOutText& laidOut) {
   set_fixed_size(laidOut.width, laidOut.height);
-  // The text itself stays the renderer's too: accessible cells and measurements read it.
-  property_markup() = markup;
   shown_ = laidOut.layout;
+  // The text itself stays the renderer's too: accessible cells and measurements read it. Setting
+  // the parsed text and attributes is what setting the markup does, without parsing it at each paint.
+  if (!shown_) {
+    property_markup() = markup;
+    return;
+  }
+  g_object_set(gobj(), "text", laidOut.text.c_str(), "attributes", laidOut.attributes.get(), nullptr);
 }
 
 void KeptLayoutRenderer::render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget,

@@ -5,15 +5,19 @@
 #include <gtkmm/cellrenderertext.h>
 #include <pangomm/layout.h>
 
+#include <memory>
 #include <string>
 
 namespace boravin {
 
-// One markup text laid out as a text cell of the widget lays it out, with the size the cell takes.
+// One markup text laid out as a text cell of the widget lays it out, with the size the cell takes,
+// and the markup's text and attributes as the parser gave them.
 struct LaidOutText {
   Glib::RefPtr<Pango::Layout> layout;
   int width = 0;
   int height = 0;
+  std::string text;
+  std::shared_ptr<PangoAttrList> attributes;
 };
 
 class KeptLayoutRenderer : public Gtk::CellRendererText {
