@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,9 @@ BENCHMARK(BM_CalculationAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 
 // Leaving Word Discovery with a stale order, until the rows, rebuilt after their first drawing,
 // are drawn again. Each switch is preceded by one calculation alone, timed apart: the machine's
-// speed drifts between benchmarks, and the counter x_calculation compares the two medians taken
-// side by side.
+// speed drifts between benchmarks, and the counters compare the medians taken side by side:
+// x_calculation until the rebuilt rows are drawn, x_calculation_rows_first_drawn until the end of
+// the first frame in which the view drew rows (the rebuild after it changes no pixel of the window).
 void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
@@ -92,13 +94,26 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
   struct Draws {
     int count = 0;
     int atModel = -1;  // the draws done when the rebuilt rows came back (not the emptied store)
+    bool rowsDrawn = false;
+    std::optional<std::chrono::steady_clock::time_point> rowsFirstPainted;  // the frame's paint ended
   } draws;
   const gulong drawn =
-      g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer seen) -> gboolean {
-                               ++static_cast<Draws*>(seen)->count;
+      g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget* list, cairo_t*, gpointer seen) -> gboolean {
+                               auto* counted = static_cast<Draws*>(seen);
+                               ++counted->count;
+                               GtkTreeModel* rows = gtk_tree_view_get_model(GTK_TREE_VIEW(list));
+                               if (rows && gtk_tree_model_iter_n_children(rows, nullptr) > 0) counted->rowsDrawn = true;
                                return FALSE;
                              }),
                              &draws);
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(view);
+  const gulong painted =
+      g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer seen) {
+                         auto* counted = static_cast<Draws*>(seen);
+                         if (counted->rowsDrawn && !counted->rowsFirstPainted)
+                           counted->rowsFirstPainted = std::chrono::steady_clock::now();
+                       }),
+                       &draws);
   const gulong modelBack =
       g_signal_connect(view, "notify::model", G_CALLBACK(+[](GObject* list, GParamSpec*, gpointer seen) {
                          auto* counted = static_cast<Draws*>(seen);
@@ -109,6 +124,7 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
                        &draws);
   std::vector<double> calculations;
   std::vector<double> switches;
+  std::vector<double> rowsDrawn;
   WordAnalysis& analysis = program->Window().Analysis();
   for (auto _ : state) {
     state.PauseTiming();
@@ -119,15 +135,20 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
     CatchUp();
     analysis.teachingOrderChanged = true;
     draws.atModel = -1;
+    draws.rowsDrawn = false;
+    draws.rowsFirstPainted.reset();
     state.ResumeTiming();
     const auto switched = std::chrono::steady_clock::now();
     ShowPage(*program, kTeachingOrder);
     while (draws.atModel < 0 || draws.count <= draws.atModel) gtk_main_iteration();
     switches.push_back(MillisecondsSince(switched));
+    rowsDrawn.push_back(std::chrono::duration<double, std::milli>(*draws.rowsFirstPainted - switched).count());
   }
   g_signal_handler_disconnect(view, drawn);
   g_signal_handler_disconnect(view, modelBack);
+  g_signal_handler_disconnect(clock, painted);
   state.counters["x_calculation"] = Median(switches) / Median(calculations);
+  state.counters["x_calculation_rows_first_drawn"] = Median(rowsDrawn) / Median(calculations);
 }
 BENCHMARK(BM_SwitchToStaleTeachingOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
