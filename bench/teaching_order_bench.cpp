@@ -11,6 +11,7 @@
 #include "analysis/core/word_analysis.h"
 #include "teaching/core/grapheme_segmenter.h"
 #include "teaching/core/teaching_order.h"
+#include "teaching/core/teaching_order_rows.h"
 #include "teaching/tests/reference_teaching_order.h"
 
 namespace {
@@ -75,6 +76,17 @@ void BM_RebuildForMovedLesson(benchmark::State& bench) {
   for (auto _ : bench) boravin::StoreTeachingOrderBuildExampleWordsLists(state, order);
 }
 BENCHMARK(BM_RebuildForMovedLesson)->Unit(benchmark::kMillisecond);
+
+// The rows of the Teaching Order list, built from the order of the page's own benchmark: what
+// every rebuild of the list starts with.
+void BM_BuildTeachingOrderRows(benchmark::State& bench) {
+  if (SkipWithoutCorpus(bench)) return;
+  WordAnalysis state = WolofBible();
+  state.digraphs = {"mb", "nd", "ng", "nj"};
+  boravin::CalculateTeachingOrder(state, true, true);
+  for (auto _ : bench) benchmark::DoNotOptimize(boravin::BuildTeachingOrderRows(state));
+}
+BENCHMARK(BM_BuildTeachingOrderRows)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceCalculateTeachingOrder(benchmark::State& bench) {
   if (SkipWithoutCorpus(bench)) return;

@@ -11,6 +11,8 @@ namespace boravin {
 namespace {
 
 constexpr std::string_view kWordGap = "  ";
+// How many words ahead the writing of a row asks for a word's graphemes to be brought into cache.
+constexpr size_t kLookAhead = 8;
 
 // A shown word: its sequence joined, with every entry equal to the lesson's grapheme in bold. The
 // entries are the sequence's text cut in order, so the text between two bold ones goes in at once.
@@ -39,13 +41,16 @@ TeachingOrderRow GraphemeRow(const WordAnalysis& state, const ExampleWordFilter&
   const std::vector<std::string>* words = nullptr;
   if (state.graphemeExampleWords) words = state.graphemeExampleWords->find(grapheme);
   if (!words) return row;
-  bool first = true;
-  for (const std::string& word : *words) {
-    const auto shown = filter.Pass(grapheme, word);
-    if (!shown) continue;
-    if (!first) row.examples += kWordGap;
-    first = false;
-    AppendShownWord(row.examples, shown->Entries(), grapheme);
+  // Every word is passed before any is written out: its look-ups wait on memory, and one after
+  // another they overlap instead of each waiting for the writing of the word before.
+  std::vector<ShownSequence> kept;
+  kept.reserve(words->size());
+  for (const std::string& word : *words)
+    if (auto shown = filter.Pass(grapheme, word)) kept.push_back(std::move(*shown));
+  for (size_t k = 0; k < kept.size(); ++k) {
+    if (k + kLookAhead < kept.size()) __builtin_prefetch(&kept[k + kLookAhead].Entries());
+    if (k > 0) row.examples += kWordGap;
+    AppendShownWord(row.examples, kept[k].Entries(), grapheme);
   }
   return row;
 }
