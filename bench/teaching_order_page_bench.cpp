@@ -152,6 +152,31 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchToStaleTeachingOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Leaving Word Discovery with the order current: the toolkit's own page switch, until drawn.
+void BM_SwitchToCurrentTeachingOrder(benchmark::State& state) {
+  Boravin* program = LoadedProgram();
+  if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
+  GtkWidget* view = Widget(*program, "teachingOrderTreeView");
+  bool drawn = false;
+  const gulong painted =
+      g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer done) -> gboolean {
+                               *static_cast<bool*>(done) = true;
+                               return FALSE;
+                             }),
+                             &drawn);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ShowPage(*program, kWordDiscovery);
+    CatchUp();
+    drawn = false;
+    state.ResumeTiming();
+    ShowPage(*program, kTeachingOrder);
+    while (!drawn) gtk_main_iteration();
+  }
+  g_signal_handler_disconnect(view, painted);
+}
+BENCHMARK(BM_SwitchToCurrentTeachingOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // Lesson 5 one place down and back, each move measured until drawn.
 void BM_AltDownOnLessonFive(benchmark::State& state) {
   Boravin* program = LoadedProgram();

@@ -1175,6 +1175,60 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
   }
 }
 
+// After a calculation quick enough to be done before the page is drawn, the first frame with the
+// rows is final: their rebuild after it changes no pixel of the list.
+TEST_F(ExamplesCellTest, TheFirstFrameWithTheRowsLooksAsTheFrameAfterTheirRebuild) {
+  LoadText(std::string(kWorkedExample) + " \u0643\u062A\u0628 cafe\u0301 a&b \u4E2D\u6587");
+  ShowPage(1);
+  program.Window().suppress_word_discovery_warning = true;
+  ShowPage(0);
+  Analysis().teachingOrderChanged = true;
+
+  struct Frames {
+    GtkWidget* view;
+    bool rebuilt = false;
+    GdkPixbuf* first = nullptr;  // the list as the first frame with rows showed it
+    GdkPixbuf* rebuiltShown = nullptr;  // as the first frame after the rebuild showed it
+  } frames{GTK_WIDGET(View())};
+  const gulong rebuilt =
+      g_signal_connect(frames.view, "notify::model", G_CALLBACK(+[](GtkTreeView* list, GParamSpec*, Frames* seen) {
+                         GtkTreeModel* rows = gtk_tree_view_get_model(list);
+                         if (seen->first && rows && gtk_tree_model_iter_n_children(rows, nullptr) > 0)
+                           seen->rebuilt = true;
+                       }),
+                       &frames);
+  GdkFrameClock* clock = gtk_widget_get_frame_clock(frames.view);
+  const gulong painted = g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, Frames* seen) {
+    GtkTreeModel* rows = gtk_tree_view_get_model(GTK_TREE_VIEW(seen->view));
+    if (!gtk_widget_get_mapped(seen->view) || !rows || gtk_tree_model_iter_n_children(rows, nullptr) == 0) return;
+    GdkPixbuf** shown = !seen->first ? &seen->first : seen->rebuilt && !seen->rebuiltShown ? &seen->rebuiltShown : nullptr;
+    if (!shown) return;
+    gdk_display_sync(gtk_widget_get_display(seen->view));
+    *shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(seen->view), 0, 0,
+                                        gtk_widget_get_allocated_width(seen->view),
+                                        gtk_widget_get_allocated_height(seen->view));
+  }), &frames);
+  gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
+  const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+  while (!frames.rebuiltShown && g_get_monotonic_time() < limit) {
+    gtk_main_iteration_do(FALSE);
+    g_usleep(1000);
+  }
+  g_signal_handler_disconnect(clock, painted);
+  g_signal_handler_disconnect(frames.view, rebuilt);
+
+  ASSERT_NE(frames.first, nullptr);
+  ASSERT_NE(frames.rebuiltShown, nullptr) << "the rows were not rebuilt and drawn again";
+  const gsize bytes = gdk_pixbuf_get_byte_length(frames.first);
+  const guint8* pixels = gdk_pixbuf_read_pixels(frames.first);
+  ASSERT_TRUE(std::any_of(pixels, pixels + bytes, [&](guint8 value) { return value != pixels[0]; })) << "a blank list";
+  EXPECT_TRUE(bytes == gdk_pixbuf_get_byte_length(frames.rebuiltShown) &&
+              std::equal(gdk_pixbuf_read_pixels(frames.first), gdk_pixbuf_read_pixels(frames.first) + bytes,
+                         gdk_pixbuf_read_pixels(frames.rebuiltShown)));
+  g_object_unref(frames.first);
+  g_object_unref(frames.rebuiltShown);
+}
+
 // Each control of the page and of each of its dialogs has an access key of its own, in English and
 // in French.
 TEST_F(TeachingOrderPageTest, EveryAccessKeyOfThePageAndItsDialogsIsItsOwnInEachLanguage) {
