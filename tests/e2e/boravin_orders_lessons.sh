@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the built Boravin with an empty home, adds a corpus text through the file chooser, opens
 # the Teaching Order tab and reads its first lessons through the accessibility tree (they must be
-# those of boravin-cli), moves the first lesson down with Alt+Down, inserts a sight-word lesson, and
-# quits without saving after the confirmation. Skips (77) without the corpus.
+# those of boravin-cli), moves the first lesson down with Alt+Down, inserts a sight-word lesson, goes
+# back to Word Discovery past its warning to count each word once, finds the order calculated
+# anew on the way back, and quits without saving after the confirmation. Skips (77) without the
+# corpus.
 set -u
 program_dir=$1
 shots=${2:-.}
@@ -46,6 +48,23 @@ xdotool key --clearmodifiers Return
 "$here/list_rows.py" Boravin Letter 10 "${lessons[1]}" "$(printf '\u2686\u2686\t')" "${lessons[0]}" ||
   fail "no sight-word lesson in second place"
 import -window root "$shots/boravin-teaching-order-page.png" 2>/dev/null
+
+# Back on Word Discovery, past the warning, counting each word once makes the order stale: the
+# next visit calculates it again, without the sight-word lesson, as the command line does.
+mapfile -t once < <("$cli" --count-each-word-once --teaching-order - "$text" | sed '1s/^\xef\xbb\xbf//' |
+  cut -f1,2 | head -3)
+[ "${#once[@]}" -eq 3 ] || fail "boravin-cli gave no teaching order counting each word once"
+xdotool key --clearmodifiers alt+w
+warning=$(visible_window '^Warning$') || fail "no warning on the way back to Word Discovery"
+focus "$warning"
+xdotool key --clearmodifiers Return
+window_gone '^Warning$' || fail "the warning stayed after Return"
+focus "$window"
+xdotool key --clearmodifiers alt+n
+xdotool key --clearmodifiers alt+t
+"$here/list_rows.py" Boravin Letter 30 "${once[0]}" "${once[1]}" "${once[2]}" ||
+  fail "the Teaching Order list was not calculated again counting each word once"
+import -window root "$shots/boravin-teaching-order-recalculated.png" 2>/dev/null
 
 quit_confirming
 expect_no_toolkit_warning

@@ -59,6 +59,18 @@ visible_window() {
   return 1
 }
 
+# Waits up to 20 s until no visible window's name matches NAME; fails while one still does.
+#   window_gone NAME [SEARCH OPTIONS...]
+window_gone() {
+  local name=$1 deadline=$((SECONDS + 20))
+  shift
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    xdotool search --onlyvisible "$@" --name "$name" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Starts Boravin with the arguments given, in $home, with GTK's accessibility bridge on and its
 # standard error kept in $home/stderr; sets $pid.
 start_boravin() {
