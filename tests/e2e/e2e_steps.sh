@@ -45,14 +45,15 @@ focus() {
 }
 
 # The id of the first visible window whose name matches NAME, waiting up to 20 s; fails without
-# one. Further arguments narrow the search (--pid PID). xdotool ends with an X error when a window
-# goes while it looks at it (a tooltip, a closing dialog), so each search that fails is tried again.
+# one. Further arguments narrow the search (--pid PID): the window must meet them all, not any one.
+# xdotool ends with an X error when a window goes while it looks at it (a tooltip, a closing
+# dialog), so each search that fails is tried again.
 #   visible_window NAME [SEARCH OPTIONS...]
 visible_window() {
   local name=$1 found deadline=$((SECONDS + 20))
   shift
   while [ "$SECONDS" -lt "$deadline" ]; do
-    found=$(xdotool search --onlyvisible "$@" --name "$name" 2>/dev/null | head -1)
+    found=$(xdotool search --all --onlyvisible "$@" --name "$name" 2>/dev/null | head -1)
     [ -n "$found" ] && echo "$found" && return 0
     sleep 0.2
   done
@@ -65,7 +66,7 @@ window_gone() {
   local name=$1 deadline=$((SECONDS + 20))
   shift
   while [ "$SECONDS" -lt "$deadline" ]; do
-    xdotool search --onlyvisible "$@" --name "$name" >/dev/null 2>&1 || return 0
+    xdotool search --all --onlyvisible "$@" --name "$name" >/dev/null 2>&1 || return 0
     sleep 0.2
   done
   return 1
