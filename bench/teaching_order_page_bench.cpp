@@ -330,21 +330,33 @@ void BM_GetPhrasesOfTheLastLesson(benchmark::State& state) {
 BENCHMARK(BM_GetPhrasesOfTheLastLesson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The double-click's work on the last lesson: the phrases found and the dialog shown and drawn.
+// Each is preceded by GetPhrases alone, timed apart, and the counter x_get_phrases compares the
+// two medians taken side by side.
 void BM_PhraseDialogOfTheLastLesson(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
   ConcordanceDialog& dialog = program->Window().TheConcordanceDialog();
   GtkWidget* list = Widget(*program, "concordanceTreeView");
+  std::vector<double> alone;
+  std::vector<double> shown;
   for (auto _ : state) {
+    state.PauseTiming();
     const size_t lesson = LastLesson(*program);
+    const auto found = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(GetPhrases(program->Window().Analysis(), lesson));
+    alone.push_back(MillisecondsSince(found));
+    state.ResumeTiming();
+    const auto opened = std::chrono::steady_clock::now();
     dialog.Show(program->Window().TeachingOrder().DisplayText(lesson), GetPhrases(program->Window().Analysis(), lesson),
                 false);
     RunUntilDrawn(list);
+    shown.push_back(MillisecondsSince(opened));
     state.PauseTiming();
     dialog.Dialog().hide();
     CatchUp();
     state.ResumeTiming();
   }
+  state.counters["x_get_phrases"] = Median(shown) / Median(alone);
 }
 BENCHMARK(BM_PhraseDialogOfTheLastLesson)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
