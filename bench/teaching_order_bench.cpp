@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "analysis/core/sfm_text.h"
-#include "base/core/user_messages.h"
 #include "analysis/core/word_analysis.h"
+#include "base/core/user_messages.h"
 #include "teaching/core/grapheme_segmenter.h"
 #include "teaching/core/teaching_order.h"
 #include "teaching/core/teaching_order_rows.h"

@@ -107,13 +107,12 @@ void BM_SwitchToStaleTeachingOrder(benchmark::State& state) {
                              }),
                              &draws);
   GdkFrameClock* clock = gtk_widget_get_frame_clock(view);
-  const gulong painted =
-      g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer seen) {
-                         auto* counted = static_cast<Draws*>(seen);
-                         if (counted->rowsDrawn && !counted->rowsFirstPainted)
-                           counted->rowsFirstPainted = std::chrono::steady_clock::now();
-                       }),
-                       &draws);
+  const gulong painted = g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, gpointer seen) {
+                                            auto* counted = static_cast<Draws*>(seen);
+                                            if (counted->rowsDrawn && !counted->rowsFirstPainted)
+                                              counted->rowsFirstPainted = std::chrono::steady_clock::now();
+                                          }),
+                                          &draws);
   const gulong modelBack =
       g_signal_connect(view, "notify::model", G_CALLBACK(+[](GObject* list, GParamSpec*, gpointer seen) {
                          auto* counted = static_cast<Draws*>(seen);

@@ -1187,7 +1187,7 @@ TEST_F(ExamplesCellTest, TheFirstFrameWithTheRowsLooksAsTheFrameAfterTheirRebuil
   struct Frames {
     GtkWidget* view;
     bool rebuilt = false;
-    GdkPixbuf* first = nullptr;  // the list as the first frame with rows showed it
+    GdkPixbuf* first = nullptr;         // the list as the first frame with rows showed it
     GdkPixbuf* rebuiltShown = nullptr;  // as the first frame after the rebuild showed it
   } frames{GTK_WIDGET(View())};
   const gulong rebuilt =
@@ -1198,16 +1198,20 @@ TEST_F(ExamplesCellTest, TheFirstFrameWithTheRowsLooksAsTheFrameAfterTheirRebuil
                        }),
                        &frames);
   GdkFrameClock* clock = gtk_widget_get_frame_clock(frames.view);
-  const gulong painted = g_signal_connect(clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, Frames* seen) {
-    GtkTreeModel* rows = gtk_tree_view_get_model(GTK_TREE_VIEW(seen->view));
-    if (!gtk_widget_get_mapped(seen->view) || !rows || gtk_tree_model_iter_n_children(rows, nullptr) == 0) return;
-    GdkPixbuf** shown = !seen->first ? &seen->first : seen->rebuilt && !seen->rebuiltShown ? &seen->rebuiltShown : nullptr;
-    if (!shown) return;
-    gdk_display_sync(gtk_widget_get_display(seen->view));
-    *shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(seen->view), 0, 0,
-                                        gtk_widget_get_allocated_width(seen->view),
-                                        gtk_widget_get_allocated_height(seen->view));
-  }), &frames);
+  const gulong painted = g_signal_connect(
+      clock, "after-paint", G_CALLBACK(+[](GdkFrameClock*, Frames* seen) {
+        GtkTreeModel* rows = gtk_tree_view_get_model(GTK_TREE_VIEW(seen->view));
+        if (!gtk_widget_get_mapped(seen->view) || !rows || gtk_tree_model_iter_n_children(rows, nullptr) == 0) return;
+        GdkPixbuf** shown = !seen->first                           ? &seen->first
+                            : seen->rebuilt && !seen->rebuiltShown ? &seen->rebuiltShown
+                                                                   : nullptr;
+        if (!shown) return;
+        gdk_display_sync(gtk_widget_get_display(seen->view));
+        *shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(seen->view), 0, 0,
+                                            gtk_widget_get_allocated_width(seen->view),
+                                            gtk_widget_get_allocated_height(seen->view));
+      }),
+      &frames);
   gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
   const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
   while (!frames.rebuiltShown && g_get_monotonic_time() < limit) {

@@ -16,8 +16,8 @@ constexpr const char* kCalculationContext = "teaching-order";
 }  // namespace
 
 bool CalculationForecast::Quick(size_t words) const {
-  return secondsPerWord_ && *secondsPerWord_ * static_cast<double>(words) <
-                                std::chrono::duration<double>(kUnnoticed).count();
+  return secondsPerWord_ &&
+         *secondsPerWord_ * static_cast<double>(words) < std::chrono::duration<double>(kUnnoticed).count();
 }
 
 void CalculationForecast::Record(size_t words, std::chrono::steady_clock::duration took) {
