@@ -16,7 +16,7 @@ LaidOutText KeptLayoutRenderer::LayOut(Gtk::Widget& widget, const std::string& m
   if (!pango_parse_markup(markup.c_str(), -1, 0, &attributes, &plain, nullptr, nullptr)) return {};
   const std::unique_ptr<char, decltype(&g_free)> ownedPlain(plain, &g_free);
   // One line at its natural width: no wrap width and no ellipsis.
-  LaidOutText laidOut{Glib::wrap(gtk_widget_create_pango_layout(widget.gobj(), plain)), 0, 0, plain,
+  LaidOutText laidOut{Glib::wrap(gtk_widget_create_pango_layout(widget.gobj(), plain)), 0, 0,
                       std::shared_ptr<PangoAttrList>(attributes, &pango_attr_list_unref)};
   // The renderer's font goes after the markup's own attributes, as the text renderer puts it.
   PangoAttrList* drawn = pango_attr_list_copy(attributes);
@@ -49,7 +49,7 @@ void KeptLayoutRenderer::Show(const std::string& markup, const LaidOutText& laid
     property_markup() = markup;
     return;
   }
-  g_object_set(gobj(), "text", laidOut.text.c_str(), "attributes", laidOut.attributes.get(), nullptr);
+  g_object_set(gobj(), "text", pango_layout_get_text(shown_->gobj()), "attributes", laidOut.attributes.get(), nullptr);
 }
 
 void KeptLayoutRenderer::render_vfunc(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget,

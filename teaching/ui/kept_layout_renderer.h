@@ -11,12 +11,11 @@
 namespace boravin {
 
 // One markup text laid out as a text cell of the widget lays it out, with the size the cell takes,
-// and the markup's text and attributes as the parser gave them.
+// and the markup's own attributes as the parser gave them (the layout holds the text).
 struct LaidOutText {
   Glib::RefPtr<Pango::Layout> layout;
   int width = 0;
   int height = 0;
-  std::string text;
   std::shared_ptr<PangoAttrList> attributes;
 };
 
