@@ -156,23 +156,14 @@ void BM_SwitchToCurrentTeachingOrder(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
   GtkWidget* view = Widget(*program, "teachingOrderTreeView");
-  bool drawn = false;
-  const gulong painted =
-      g_signal_connect_after(view, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer done) -> gboolean {
-                               *static_cast<bool*>(done) = true;
-                               return FALSE;
-                             }),
-                             &drawn);
   for (auto _ : state) {
     state.PauseTiming();
     ShowPage(*program, kWordDiscovery);
     CatchUp();
-    drawn = false;
     state.ResumeTiming();
     ShowPage(*program, kTeachingOrder);
-    while (!drawn) gtk_main_iteration();
+    RunUntilDrawn(view);
   }
-  g_signal_handler_disconnect(view, painted);
 }
 BENCHMARK(BM_SwitchToCurrentTeachingOrder)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

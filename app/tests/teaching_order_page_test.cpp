@@ -315,7 +315,7 @@ TEST_F(TeachingOrderPageTest, AfterAQuickCalculationTheNextIsDoneBeforeThePageIs
   EXPECT_EQ(Selected("teachingOrderTreeView"), 0);
   EXPECT_EQ(Selected("lessonTextsTreeView"), 0);
   EXPECT_NE(StatusText(), "Calculating the teaching order...");
-  // The rows are still rebuilt once the window has drawn them.
+  // They stay the same lessons through the window's next frames.
   Flush();
   EXPECT_EQ(Letters(), (std::vector<std::string>{"a", "m", "i", "t"}));
 }

@@ -44,16 +44,23 @@ focus() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
+# The ids of the visible windows whose name matches NAME; fails when there is none. Further
+# arguments narrow the search (--pid PID): a window must meet them all, not any one.
+#   visible_windows NAME [SEARCH OPTIONS...]
+visible_windows() {
+  local name=$1
+  shift
+  xdotool search --all --onlyvisible "$@" --name "$name" 2>/dev/null
+}
+
 # The id of the first visible window whose name matches NAME, waiting up to 20 s; fails without
-# one. Further arguments narrow the search (--pid PID): the window must meet them all, not any one.
-# xdotool ends with an X error when a window goes while it looks at it (a tooltip, a closing
+# one. xdotool ends with an X error when a window goes while it looks at it (a tooltip, a closing
 # dialog), so each search that fails is tried again.
 #   visible_window NAME [SEARCH OPTIONS...]
 visible_window() {
-  local name=$1 found deadline=$((SECONDS + 20))
-  shift
+  local found deadline=$((SECONDS + 20))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    found=$(xdotool search --all --onlyvisible "$@" --name "$name" 2>/dev/null | head -1)
+    found=$(visible_windows "$@" | head -1)
     [ -n "$found" ] && echo "$found" && return 0
     sleep 0.2
   done
@@ -63,10 +70,9 @@ visible_window() {
 # Waits up to 20 s until no visible window's name matches NAME; fails while one still does.
 #   window_gone NAME [SEARCH OPTIONS...]
 window_gone() {
-  local name=$1 deadline=$((SECONDS + 20))
-  shift
+  local deadline=$((SECONDS + 20))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    xdotool search --all --onlyvisible "$@" --name "$name" >/dev/null 2>&1 || return 0
+    visible_windows "$@" >/dev/null || return 0
     sleep 0.2
   done
   return 1
