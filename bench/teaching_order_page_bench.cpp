@@ -326,7 +326,6 @@ void BM_PhraseDialogOfTheLastLesson(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
   ConcordanceDialog& dialog = program->Window().TheConcordanceDialog();
-  GtkWidget* list = Widget(*program, "concordanceTreeView");
   std::vector<double> alone;
   std::vector<double> shown;
   for (auto _ : state) {
@@ -339,7 +338,7 @@ void BM_PhraseDialogOfTheLastLesson(benchmark::State& state) {
     const auto opened = std::chrono::steady_clock::now();
     dialog.Show(program->Window().TeachingOrder().DisplayText(lesson), GetPhrases(program->Window().Analysis(), lesson),
                 false);
-    RunUntilDrawn(list);
+    RunUntilDrawn(GTK_WIDGET(dialog.View().gobj()));
     shown.push_back(MillisecondsSince(opened));
     state.PauseTiming();
     dialog.Dialog().hide();

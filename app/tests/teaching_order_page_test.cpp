@@ -17,11 +17,12 @@
 #include "app/tests/gui_test_support.h"
 #include "app/tests/option_test_support.h"
 #include "app/ui/boravin.h"
-#include "teaching/core/sight_word_lessons.h"
-#include "teaching/core/teaching_order_rows.h"
-#include "teaching/core/teaching_order.h"
 #include "insight/ui/coverage_chart.h"
 #include "insight/ui/lesson_warning_marks.h"
+#include "teaching/core/phrase_concordance.h"
+#include "teaching/core/sight_word_lessons.h"
+#include "teaching/core/teaching_order.h"
+#include "teaching/core/teaching_order_rows.h"
 
 namespace boravin {
 namespace {
@@ -748,7 +749,7 @@ TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAre
   AnswerDialog("Phrases", [&](Gtk::Dialog& dialog) {
     font = FontOf("concordanceWordCellRendererText");
     label = gtk_label_get_text(Get<GtkLabel>("concordanceDialogLabel"));
-    GtkTreeModel* model = gtk_tree_view_get_model(Get<GtkTreeView>("concordanceTreeView"));
+    GtkTreeModel* model = gtk_tree_view_get_model(program.Window().TheConcordanceDialog().View().gobj());
     lines = gtk_tree_model_iter_n_children(model, nullptr);
     GtkTreeIter first;
     if (gtk_tree_model_get_iter_first(model, &first)) {
@@ -775,6 +776,37 @@ TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAre
   });
   DoubleClick(0);
   EXPECT_TRUE(informed);
+}
+
+// Every opening lists its lesson's phrases in a view that a screen reader reads whole, three cells a
+// line, under the dialog's title; a closed dialog lets its lines go.
+TEST_F(TeachingOrderPageTest, EachPhraseListIsReadWholeAndLetGoWhenClosed) {
+  OpenCalculatedExample("mi ami, mama. tam ti. ti mi tam x. mama tim ta ama");
+  int opened = 0;
+  for (int row = 0; row < static_cast<int>(Letters().size()); ++row) {
+    const std::string phrases = GetPhrases(Analysis(), static_cast<size_t>(row));
+    if (phrases.empty()) continue;
+    ++opened;
+    const int expected = static_cast<int>(std::count(phrases.begin(), phrases.end(), '\n')) + 1;
+    int lines = 0, columns = 0, cells = 0;
+    std::string name;
+    AnswerDialog("Phrases", [&](Gtk::Dialog& dialog) {
+      GtkTreeView* list = program.Window().TheConcordanceDialog().View().gobj();
+      lines = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(list), nullptr);
+      columns = static_cast<int>(gtk_tree_view_get_n_columns(list));
+      AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(list));
+      name = atk_object_get_name(accessible);
+      cells = atk_object_get_n_accessible_children(accessible);
+      dialog.response(kOk);
+    });
+    DoubleClick(row);
+    EXPECT_EQ(lines, expected) << row;
+    EXPECT_EQ(columns, 3) << row;
+    EXPECT_EQ(name, "Phrases") << row;
+    EXPECT_EQ(cells, (lines + 1) * columns) << row;  // a header cell per column first
+    EXPECT_EQ(gtk_tree_view_get_model(program.Window().TheConcordanceDialog().View().gobj()), nullptr) << row;
+  }
+  EXPECT_GE(opened, 2);
 }
 
 TEST_F(TeachingOrderPageTest, DoubleClicksOnNoRowDoNothing) {

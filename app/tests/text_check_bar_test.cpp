@@ -113,7 +113,7 @@ class TextCheckBarTest : public testing::ProgramWindowTest {
   }
   std::vector<Line> ConcordanceLines() {
     std::vector<Line> lines;
-    GtkTreeModel* model = gtk_tree_view_get_model(Get<GtkTreeView>("concordanceTreeView"));
+    GtkTreeModel* model = gtk_tree_view_get_model(program.Window().TheConcordanceDialog().View().gobj());
     GtkTreeIter row;
     for (bool more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row))
       lines.push_back({Text(model, &row, 0), Text(model, &row, 1), Text(model, &row, 2)});

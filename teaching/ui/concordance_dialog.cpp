@@ -20,18 +20,21 @@ ConcordanceDialog::ConcordanceDialog(GtkBuilder& builder, const VernacularRender
     : renderer_(renderer),
       dialog_(&builder.Widget<Gtk::Dialog>(ui::kConcordanceDialog)),
       label_(builder.Widget<Gtk::Label>(ui::kConcordanceDialogLabel)),
-      view_(builder.Widget<Gtk::TreeView>(ui::kConcordanceTreeView)),
       scrolledWindow_(builder.Widget<Gtk::ScrolledWindow>(ui::kConcordanceScrolledWindow)),
+      list_(scrolledWindow_, builder.Widget<Gtk::TreeView>(ui::kConcordanceTreeView)),
       preCell_(builder.Object<Gtk::CellRendererText>(ui::kConcordancePreCellRendererText)),
       wordCell_(builder.Object<Gtk::CellRendererText>(ui::kConcordanceWordCellRendererText)),
       postCell_(builder.Object<Gtk::CellRendererText>(ui::kConcordancePostCellRendererText)) {
   // A late lesson of a whole Bible reads tens of thousands of phrases: rows of one measured height
   // keep showing them quick.
-  for (Gtk::TreeViewColumn* column : view_.get_columns()) {
+  for (Gtk::TreeViewColumn* column : list_.View().get_columns()) {
     column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
     column->set_fixed_width(column->get_expand() ? 300 : 160);
   }
-  view_.set_fixed_height_mode(true);
+  list_.View().set_fixed_height_mode(true);
+  // Tens of thousands of lines take a while to let go of: better once the dialog has gone than
+  // when the next one opens.
+  dialog_->signal_hide().connect([this] { list_.Release(); });
 }
 
 void ConcordanceDialog::Run(const std::string& lesson, std::string concordance, bool rightToLeft) {
@@ -63,23 +66,17 @@ void ConcordanceDialog::WaitForClose() {
 
 std::string ConcordanceDialog::ShowLines(const std::string& title, std::string concordance) {
   dialog_->set_title(title);
-  view_.get_accessible()->set_name(title);
   for (const auto& cell : {preCell_, wordCell_, postCell_}) cell->property_font_desc() = renderer_.VernFontDesc();
-  // The view measures its one row height anew with the font.
-  view_.set_fixed_height_mode(false);
-  view_.set_fixed_height_mode(true);
-  Fill(std::move(concordance));
+  // The lines are read in place rather than copied into the UI definition's store: that store is
+  // of the toolkit binding's class, and a store signals every row it takes. The new view the list
+  // shows them in measures its one row height with the font.
+  GtkTreeModel* lines = NewPhraseListModel(std::move(concordance));
+  list_.Show(lines, title);
+  const int count = gtk_tree_model_iter_n_children(lines, nullptr);
+  g_object_unref(lines);
   dialog_->show_all();
   scrolledWindow_.get_vadjustment()->set_value(0);
-  return std::to_string(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view_.gobj()), nullptr));
-}
-
-void ConcordanceDialog::Fill(std::string concordance) {
-  // The lines are read in place rather than copied into the UI definition's store: that store is
-  // of the toolkit binding's class, and a store signals every row it takes.
-  GtkTreeModel* lines = NewPhraseListModel(std::move(concordance));
-  gtk_tree_view_set_model(view_.gobj(), lines);
-  g_object_unref(lines);
+  return std::to_string(count);
 }
 
 }  // namespace boravin

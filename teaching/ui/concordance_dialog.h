@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "teaching/ui/fresh_list_view.h"
 #include "toolkit/ui/gtk_builder.h"
 #include "toolkit/ui/vernacular_renderer.h"
 
@@ -31,19 +32,20 @@ class ConcordanceDialog {
   void RunForWord(const std::string& word, std::string concordance, bool rightToLeft);
   void ShowForWord(const std::string& word, std::string concordance, bool rightToLeft);
   Gtk::Dialog& Dialog() { return *dialog_; }
+  // The list of the lines shown last.
+  Gtk::TreeView& View() const { return list_.View(); }
 
  private:
   // Fills the list and shows the dialog under this title; the number of lines is returned.
   std::string ShowLines(const std::string& title, std::string concordance);
-  void Fill(std::string concordance);
   // Runs the shown dialog modally and hides it when it closes.
   void WaitForClose();
 
   const VernacularRenderer& renderer_;
   std::unique_ptr<Gtk::Dialog> dialog_;
   Gtk::Label& label_;
-  Gtk::TreeView& view_;
   Gtk::ScrolledWindow& scrolledWindow_;
+  FreshListView list_;
   Glib::RefPtr<Gtk::CellRendererText> preCell_;
   Glib::RefPtr<Gtk::CellRendererText> wordCell_;
   Glib::RefPtr<Gtk::CellRendererText> postCell_;
