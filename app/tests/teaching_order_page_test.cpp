@@ -1083,6 +1083,44 @@ TEST_F(ExamplesCellTest, EachRowTakesTheSizeGtkMeasuresForItsText) {
   }
 }
 
+// The kept layouts follow the view's text context: a new text scale lays every text out anew at
+// its new size, and the rows measure again as GTK measures them.
+TEST_F(ExamplesCellTest, ANewTextScaleLaysTheTextsOutAnew) {
+  LoadText(kWorkedExample);
+  ShowPage(1);
+  ASSERT_GT(Rows().size(), 1u);
+  // A new setting restyles the window at its next frame.
+  const auto setTextScale = [this](int dpi) {
+    bool drawn = false;
+    const gulong handler = g_signal_connect_after(View(), "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, bool* seen) {
+                                                    *seen = true;
+                                                    return FALSE;
+                                                  }),
+                                                  &drawn);
+    g_object_set(gtk_widget_get_settings(GTK_WIDGET(View())), "gtk-xft-dpi", dpi, nullptr);
+    gtk_widget_queue_draw(GTK_WIDGET(View()));
+    const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+    while (!drawn && g_get_monotonic_time() < limit) {
+      gtk_main_iteration_do(FALSE);
+      g_usleep(1000);
+    }
+    g_signal_handler_disconnect(View(), handler);
+    EXPECT_TRUE(drawn);
+  };
+  SetCellData(1);
+  const MeasuredCell before = FixedSize();
+  int dpi = 0;
+  g_object_get(gtk_widget_get_settings(GTK_WIDGET(View())), "gtk-xft-dpi", &dpi, nullptr);
+  setTextScale(2 * (dpi > 0 ? dpi : 96 * 1024));
+  SetCellData(1);
+  const MeasuredCell scaled = FixedSize();
+  const MeasuredCell measured = GtkMeasure();
+  setTextScale(dpi);
+
+  EXPECT_GT(scaled.height, before.height);
+  EXPECT_EQ(scaled, measured);
+}
+
 // The pixels a renderer draws for the current cell into a cell of the given width, inside a margin.
 std::string DrawnCell(GtkCellRenderer* renderer, GtkWidget* widget, int width, int height,
                       GtkCellRendererState flags) {

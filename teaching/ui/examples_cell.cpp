@@ -29,9 +29,6 @@ ExamplesCell::ExamplesCell(GtkBuilder& builder, int markupColumn)
   column->clear();
   column->pack_start(*renderer_, false);
   column->set_cell_data_func(*renderer_, sigc::mem_fun(*this, &ExamplesCell::CellData));
-  // A new theme, text scale or direction lays every text out anew.
-  view_.signal_style_updated().connect([this] { laidOut_.clear(); });
-  view_.signal_direction_changed().connect([this](Gtk::TextDirection) { laidOut_.clear(); });
 }
 
 void ExamplesCell::CellData(Gtk::CellRenderer*, const Gtk::TreeModel::iterator& row) {
@@ -39,10 +36,16 @@ void ExamplesCell::CellData(Gtk::CellRenderer*, const Gtk::TreeModel::iterator& 
   row->get_value(markupColumn_, markup);
   std::string shown = ShownExamples(markup.raw(), kShownExampleBytes);
 
+  // A new font, theme font, text scale, font rendering or direction lays every text out anew. A new
+  // style that changes colours alone, as when the window goes behind a dialog, keeps the layouts.
   const Pango::FontDescription font = renderer_->property_font_desc().get_value();
-  if (!laidOutFont_.gobj() || !(font == laidOutFont_) || laidOut_.size() > kKeptLayouts) {
+  PangoContext* text = gtk_widget_get_pango_context(GTK_WIDGET(view_.gobj()));
+  const TextContext context{pango_context_get_serial(text), pango_cairo_context_get_resolution(text)};
+  if (!laidOutFont_.gobj() || !(font == laidOutFont_) || !(context == laidOutContext_) ||
+      laidOut_.size() > kKeptLayouts) {
     laidOut_.clear();
     laidOutFont_ = font;
+    laidOutContext_ = context;
   }
   auto known = laidOut_.find(shown);
   if (known == laidOut_.end()) known = laidOut_.emplace(shown, renderer_->LayOut(view_, shown)).first;

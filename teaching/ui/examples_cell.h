@@ -27,15 +27,24 @@ class ExamplesCell {
  private:
   void CellData(Gtk::CellRenderer* cell, const Gtk::TreeModel::iterator& row);
 
+  // The view's text context as a layout depends on it: its serial follows a new font, direction or
+  // font rendering, not a new resolution.
+  struct TextContext {
+    guint serial = 0;
+    double resolution = 0;
+    bool operator==(const TextContext&) const = default;
+  };
+
   Gtk::TreeView& view_;
   int markupColumn_;
   // Owned by the column, which draws with it in place of the UI definition's renderer.
   KeptLayoutRenderer* renderer_;
   // A view in fixed-height mode measures its rows again after every rebuild, and a text renderer
   // shapes its whole text at every paint and twice more to measure it: the layouts of the shown
-  // texts, in the font they were made in.
+  // texts, in the font and the state of the view's text context they were made in.
   std::unordered_map<std::string, LaidOutText> laidOut_;
   Pango::FontDescription laidOutFont_;
+  TextContext laidOutContext_;
 };
 
 }  // namespace boravin
