@@ -3,8 +3,8 @@
 # the Teaching Order tab and reads its first lessons through the accessibility tree (they must be
 # those of boravin-cli), moves the first lesson down with Alt+Down, inserts a sight-word lesson, goes
 # back to Word Discovery past its warning to count each word once, finds the order calculated
-# anew on the way back, and quits without saving after the confirmation. Skips (77) without the
-# corpus.
+# anew on the way back, reads the last lesson's phrases after Enter on it, and quits without saving
+# after the confirmation. Skips (77) without the corpus.
 set -u
 program_dir=$1
 shots=${2:-.}
@@ -65,6 +65,21 @@ xdotool key --clearmodifiers alt+t
 "$here/list_rows.py" Boravin Letter 30 "${once[0]}" "${once[1]}" "${once[2]}" ||
   fail "the Teaching Order list was not calculated again counting each word once"
 import -window root "$shots/boravin-teaching-order-recalculated.png" 2>/dev/null
+
+# Enter on the last lesson lists its phrases as the command line finds them; Escape closes them.
+lessonCount=$("$cli" --count-each-word-once --teaching-order - "$text" | wc -l)
+mapfile -t phrases < <("$cli" --count-each-word-once --phrases $((lessonCount - 1)) "$text" |
+  sed '1s/^\xef\xbb\xbf//' | head -2)
+[ "${#phrases[@]}" -eq 2 ] || fail "boravin-cli gave no phrases for the last lesson"
+"$here/focus_list.py" Boravin Letter 10 || fail "the Teaching Order list took no focus"
+xdotool key --clearmodifiers End Return
+phraseDialog=$(visible_window '^Phrases$') || fail "Enter on the last lesson opened no phrases"
+"$here/list_rows.py" Boravin --named Phrases 10 "${phrases[0]}" "${phrases[1]}" ||
+  fail "the phrases of the last lesson are not those of boravin-cli"
+import -window root "$shots/boravin-phrases.png" 2>/dev/null
+focus "$phraseDialog"
+xdotool key --clearmodifiers Escape
+window_gone '^Phrases$' || fail "the phrases stayed after Escape"
 
 quit_confirming
 expect_no_toolkit_warning

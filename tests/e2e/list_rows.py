@@ -35,14 +35,19 @@ def rows_of(table, count, columns):
             for row in range(min(count, table.nRows))]
 
 
+def headed_list(application, header):
+    """The showing list whose first column is headed `header`, or None."""
+    for found in showing_lists(application):
+        heading = found.queryTable().getColumnHeader(0)
+        if heading is not None and heading.name == header:
+            return found
+    return None
+
+
 def headed_rows(application, header, count):
     """The first two cells of the first rows of the showing table headed `header`, or None."""
-    for found in showing_lists(application):
-        table = found.queryTable()
-        heading = table.getColumnHeader(0)
-        if heading is not None and heading.name == header:
-            return rows_of(table, count, 2)
-    return None
+    found = headed_list(application, header)
+    return rows_of(found.queryTable(), count, 2) if found is not None else None
 
 
 def named_rows(application, name, count):
