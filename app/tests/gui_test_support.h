@@ -49,6 +49,9 @@ bool MainLoopEndsWithin(unsigned milliseconds);
 // Runs pending events so that idle work and redraws are done.
 void Flush();
 
+// The widths of the view's columns once the view has its first size, waiting for it at most 5 s.
+std::vector<int> AllocatedColumnWidths(GtkTreeView* view);
+
 // The access keys (Alt + letter) of every label shown now inside the widget, internal children
 // (a notebook's tab labels) included, each with the label's text.
 std::multimap<guint, std::string> ShownAccessKeys(GtkWidget* top);

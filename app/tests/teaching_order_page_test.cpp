@@ -779,7 +779,7 @@ TEST_F(TeachingOrderPageTest, ADoubleClickOnALetterListsItsPhrasesOrSaysThereAre
 }
 
 // Every opening lists its lesson's phrases in a view that a screen reader reads whole, three cells a
-// line, under the dialog's title; a closed dialog lets its lines go.
+// line, under the dialog's title, the phrases in the widest column; a closed dialog lets its lines go.
 TEST_F(TeachingOrderPageTest, EachPhraseListIsReadWholeAndLetGoWhenClosed) {
   OpenCalculatedExample("mi ami, mama. tam ti. ti mi tam x. mama tim ta ama");
   int opened = 0;
@@ -790,8 +790,10 @@ TEST_F(TeachingOrderPageTest, EachPhraseListIsReadWholeAndLetGoWhenClosed) {
     const int expected = static_cast<int>(std::count(phrases.begin(), phrases.end(), '\n')) + 1;
     int lines = 0, columns = 0, cells = 0;
     std::string name;
+    std::vector<int> widths;
     AnswerDialog("Phrases", [&](Gtk::Dialog& dialog) {
       GtkTreeView* list = program.Window().TheConcordanceDialog().View().gobj();
+      widths = testing::AllocatedColumnWidths(list);
       lines = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(list), nullptr);
       columns = static_cast<int>(gtk_tree_view_get_n_columns(list));
       AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(list));
@@ -804,6 +806,9 @@ TEST_F(TeachingOrderPageTest, EachPhraseListIsReadWholeAndLetGoWhenClosed) {
     EXPECT_EQ(columns, 3) << row;
     EXPECT_EQ(name, "Phrases") << row;
     EXPECT_EQ(cells, (lines + 1) * columns) << row;  // a header cell per column first
+    // The phrase, often a whole sentence, has the widest column.
+    ASSERT_EQ(widths.size(), 3u) << row;
+    EXPECT_GT(widths[1], widths[0] + widths[2]) << row;
     EXPECT_EQ(gtk_tree_view_get_model(program.Window().TheConcordanceDialog().View().gobj()), nullptr) << row;
   }
   EXPECT_GE(opened, 2);

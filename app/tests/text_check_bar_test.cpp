@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -163,8 +164,10 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   // breaks words there, so a context before loses its first piece).
   std::string title, label;
   std::vector<Line> lines;
+  std::vector<int> widths;
   AnswerDialog("Word Concordance", [&](Gtk::Dialog& dialog) {
     label = gtk_label_get_text(Get<GtkLabel>("concordanceDialogLabel"));
+    widths = testing::AllocatedColumnWidths(program.Window().TheConcordanceDialog().View().gobj());
     lines = ConcordanceLines();
     dialog.response(1);
   });
@@ -176,6 +179,9 @@ TEST_F(TextCheckBarTest, AfterAddTextsTheBarTellsTheKindsAndShowListsTheFindings
   EXPECT_EQ(lines, (std::vector<Line>{{"", "wax\xE2\x80\x8Bwax", " wax\xE2\x80\x8Bwax wax\xE2\x80\x8Bwax ak ak "},
                                       {"wax ", "wax\xE2\x80\x8Bwax", " wax\xE2\x80\x8Bwax ak ak "},
                                       {"wax wax\xE2\x80\x8Bwax ", "wax\xE2\x80\x8Bwax", " ak ak "}}));
+  // A word needs less room than its contexts.
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_LT(widths[1], std::min(widths[0], widths[2]));
   // The findings stay open behind it.
   EXPECT_TRUE(gtk_widget_get_visible(findings));
 }

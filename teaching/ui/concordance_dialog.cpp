@@ -2,6 +2,7 @@
 #include "teaching/ui/concordance_dialog.h"
 
 #include <utility>
+#include <vector>
 
 #include "analysis/core/markup.h"
 #include "base/core/translation.h"
@@ -27,10 +28,7 @@ ConcordanceDialog::ConcordanceDialog(GtkBuilder& builder, const VernacularRender
       postCell_(builder.Object<Gtk::CellRendererText>(ui::kConcordancePostCellRendererText)) {
   // A late lesson of a whole Bible reads tens of thousands of phrases: rows of one measured height
   // keep showing them quick.
-  for (Gtk::TreeViewColumn* column : list_.View().get_columns()) {
-    column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
-    column->set_fixed_width(column->get_expand() ? 300 : 160);
-  }
+  for (Gtk::TreeViewColumn* column : list_.View().get_columns()) column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
   list_.View().set_fixed_height_mode(true);
   // Tens of thousands of lines take a while to let go of: better once the dialog has gone than
   // when the next one opens.
@@ -43,7 +41,7 @@ void ConcordanceDialog::Run(const std::string& lesson, std::string concordance, 
 }
 
 void ConcordanceDialog::Show(const std::string& lesson, std::string concordance, bool rightToLeft) {
-  const std::string count = ShowLines(Tr("Phrases"), std::move(concordance));
+  const std::string count = ShowLines(Tr("Phrases"), std::move(concordance), kPhraseInContext);
   label_.set_text(TrFormat("Text fragments available (from your loaded texts) in the lesson for '{}'", {lesson}) +
                   (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
 }
@@ -54,7 +52,7 @@ void ConcordanceDialog::RunForWord(const std::string& word, std::string concorda
 }
 
 void ConcordanceDialog::ShowForWord(const std::string& word, std::string concordance, bool rightToLeft) {
-  const std::string count = ShowLines(Tr("Word Concordance"), std::move(concordance));
+  const std::string count = ShowLines(Tr("Word Concordance"), std::move(concordance), kWordInContext);
   label_.set_markup(TrFormat("Concordance of the word: <b>{}</b>", {EscapeMarkup(word)}) +
                     (rightToLeft ? kRightToLeftMark : "") + TrFormat(" ({} occurrences)", {count}));
 }
@@ -64,8 +62,14 @@ void ConcordanceDialog::WaitForClose() {
   dialog_->hide();
 }
 
-std::string ConcordanceDialog::ShowLines(const std::string& title, std::string concordance) {
+std::string ConcordanceDialog::ShowLines(const std::string& title, std::string concordance,
+                                         const ColumnWidths& widths) {
   dialog_->set_title(title);
+  const std::vector<Gtk::TreeViewColumn*> columns = list_.View().get_columns();
+  columns.at(0)->set_fixed_width(widths.before);
+  columns.at(1)->set_fixed_width(widths.middle);
+  columns.at(1)->set_expand(widths.middleGrows);
+  columns.at(2)->set_fixed_width(widths.after);
   for (const auto& cell : {preCell_, wordCell_, postCell_}) cell->property_font_desc() = renderer_.VernFontDesc();
   // The lines are read in place rather than copied into the UI definition's store: that store is
   // of the toolkit binding's class, and a store signals every row it takes. The new view the list

@@ -36,8 +36,21 @@ class ConcordanceDialog {
   Gtk::TreeView& View() const { return list_.View(); }
 
  private:
-  // Fills the list and shows the dialog under this title; the number of lines is returned.
-  std::string ShowLines(const std::string& title, std::string concordance);
+  // The columns' widths at the dialog's first size, and whether the middle one shares in any room
+  // beyond it: a word between wide contexts, or a phrase (the longest come first, often a whole
+  // sentence) with a little context.
+  struct ColumnWidths {
+    int before;
+    int middle;
+    int after;
+    bool middleGrows;
+  };
+  static constexpr ColumnWidths kWordInContext{300, 160, 300, false};
+  static constexpr ColumnWidths kPhraseInContext{150, 400, 150, true};
+
+  // Fills the list, its columns this wide, and shows the dialog under this title; the number of
+  // lines is returned.
+  std::string ShowLines(const std::string& title, std::string concordance, const ColumnWidths& widths);
   // Runs the shown dialog modally and hides it when it closes.
   void WaitForClose();
 
