@@ -26,11 +26,18 @@ printf '\x89PNG\r\n' >"$books/cover.png"
 start_boravin
 expect_fresh_window
 type_into_text_chooser "$books/"
-# The field completes the common start of the names ("3"); that completion is not wanted.
+# The field completes the common start of the names ("3") once it has read the folder; that
+# completion is not wanted.
+"$here/focused_text.py" Boravin "$books/3" 20 >/dev/null || fail "the field did not complete the folder's names"
 xdotool key --clearmodifiers Delete
 xdotool key --clearmodifiers Return
-settle
-# The folder opens with its file list focused: every file it shows.
+# The folder opens and lists the books, not the picture; in its file list, select every file shown.
+listed=()
+for book in 31OBAwolKYG 32JONwolKYG 33MICwolKYG; do
+  listed+=("$(printf '%s.SFM\t%s bytes' "$book" "$(stat -c %s "$books/$book.SFM")")")
+done
+"$here/list_rows.py" Boravin Name 20 "${listed[@]}" || fail "the chooser does not list the three books"
+"$here/focus_list.py" Boravin Name 10 >/dev/null || fail "the chooser's file list took no focus"
 xdotool key --clearmodifiers ctrl+a
 settle
 import -window root "$shots/boravin-bible-batch-chooser.png" 2>/dev/null

@@ -67,10 +67,11 @@ visible_window() {
   return 1
 }
 
-# Waits up to 20 s until no visible window's name matches NAME; fails while one still does.
+# Waits up to $gone_within seconds (20 unless set) until no visible window's name matches NAME;
+# fails while one still does.
 #   window_gone NAME [SEARCH OPTIONS...]
 window_gone() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + ${gone_within:-20}))
   while [ "$SECONDS" -lt "$deadline" ]; do
     visible_windows "$@" >/dev/null || return 0
     sleep 0.2
@@ -124,6 +125,9 @@ type_into_focused_field() {
 add_text_through_chooser() {
   type_into_text_chooser "$1"
   xdotool key --clearmodifiers Return
+  # On a loaded machine the field's completion, shown late, can take the first Return, as it
+  # would a user's: the chooser still showing then gets the user's second one.
+  gone_within=5 window_gone '^Choose text' || { focus "$chooser"; xdotool key --clearmodifiers Return; }
 }
 
 # Waits up to 10 s for Boravin ($pid) to end, then expects its exit status.
