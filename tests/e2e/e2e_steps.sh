@@ -157,7 +157,8 @@ expect_no_toolkit_warning() {
   # The accessibility bridge, walking its objects for a reader that connects while widgets are
   # being made, can meet an object without a state set: it then logs three complaints about the
   # missing set and one about freeing it, from its own message handler. That fault is the bridge's.
-  if awk '/atk_state_set_contains_state: assertion .ATK_IS_STATE_SET \(set\). failed/ { bridge = 1; next }
+  if awk '/^$/ { next }
+          /atk_state_set_contains_state: assertion .ATK_IS_STATE_SET \(set\). failed/ { bridge = 1; next }
           bridge && /g_object_unref: assertion .G_IS_OBJECT \(object\). failed/ { bridge = 0; next }
           { bridge = 0; print }' "$home/stderr" |
     grep -E '(Gtk|Gdk|GLib-GObject|Pango|GdkPixbuf|Atk)-(WARNING|CRITICAL)'; then
