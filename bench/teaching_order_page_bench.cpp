@@ -326,6 +326,10 @@ void BM_PhraseDialogOfTheLastLesson(benchmark::State& state) {
   Boravin* program = LoadedProgram();
   if (program == nullptr) return state.SkipWithError("needs a display and the corpus");
   ConcordanceDialog& dialog = program->Window().TheConcordanceDialog();
+  // A double-click gives the list the focus before the dialog opens (so does Enter on a row): the
+  // window goes behind the dialog from there, not from the tab the page switch left focused.
+  gtk_widget_grab_focus(Widget(*program, "teachingOrderTreeView"));
+  CatchUp();
   std::vector<double> alone;
   std::vector<double> shown;
   for (auto _ : state) {
