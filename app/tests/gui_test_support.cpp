@@ -131,12 +131,17 @@ void Flush() {
   while (gtk_events_pending()) gtk_main_iteration();
 }
 
-std::vector<int> AllocatedColumnWidths(GtkTreeView* view) {
-  const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-  while (gtk_widget_get_allocated_width(GTK_WIDGET(view)) <= 1 && g_get_monotonic_time() < limit) {
+bool RunMainLoopUntil(const std::function<bool()>& done, int seconds) {
+  const gint64 limit = g_get_monotonic_time() + seconds * G_USEC_PER_SEC;
+  while (!done() && g_get_monotonic_time() < limit) {
     gtk_main_iteration_do(FALSE);
     g_usleep(1000);
   }
+  return done();
+}
+
+std::vector<int> AllocatedColumnWidths(GtkTreeView* view) {
+  RunMainLoopUntil([view] { return gtk_widget_get_allocated_width(GTK_WIDGET(view)) > 1; });
   std::vector<int> widths;
   for (guint column = 0; column < gtk_tree_view_get_n_columns(view); ++column)
     widths.push_back(gtk_tree_view_column_get_width(gtk_tree_view_get_column(view, static_cast<int>(column))));

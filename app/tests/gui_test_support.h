@@ -49,6 +49,10 @@ bool MainLoopEndsWithin(unsigned milliseconds);
 // Runs pending events so that idle work and redraws are done.
 void Flush();
 
+// Runs the main loop until `done` holds or `seconds` have passed; returns whether it holds. Waits
+// for what is due later than the events pending now: a frame, a timeout, an answer.
+bool RunMainLoopUntil(const std::function<bool()>& done, int seconds = 5);
+
 // The widths of the view's columns once the view has its first size, waiting for it at most 5 s.
 std::vector<int> AllocatedColumnWidths(GtkTreeView* view);
 

@@ -68,12 +68,7 @@ class TeachingOrderPageTest : public testing::ProgramWindowTest {
   // Runs the main loop until a queued calculation is done: it waits for a painted frame, which
   // may be due later than the events pending now.
   void FinishCalculation() {
-    const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-    while (program.Window().PageSwitch().CalculationPending() && g_get_monotonic_time() < limit) {
-      gtk_main_iteration_do(FALSE);
-      g_usleep(1000);
-    }
-    ASSERT_FALSE(program.Window().PageSwitch().CalculationPending());
+    ASSERT_TRUE(testing::RunMainLoopUntil([this] { return !program.Window().PageSwitch().CalculationPending(); }));
     Flush();
   }
   // The worked example, calculated by leaving Word Discovery, on the Teaching Order page.
@@ -601,12 +596,11 @@ TEST_F(TeachingOrderPageTest, SuggestListsTheTenBestWordsOfThePlaceAndAClickAdds
     Click("sightWordsSuggestButton");
     listed = SuggestionNames();
     // From the keyboard, Tab goes from the Suggest button to the first word's button, once laid out.
-    const gint64 limit = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
-    while (!Suggestions().empty() && gtk_widget_get_allocated_width(GTK_WIDGET(Suggestions().front().second)) <= 1 &&
-           g_get_monotonic_time() < limit) {
-      gtk_main_iteration_do(FALSE);
-      g_usleep(1000);
-    }
+    testing::RunMainLoopUntil(
+        [this] {
+          return Suggestions().empty() || gtk_widget_get_allocated_width(GTK_WIDGET(Suggestions().front().second)) > 1;
+        },
+        2);
     gtk_widget_grab_focus(Get<GtkWidget>("sightWordsSuggestButton"));
     g_signal_emit_by_name(dialog.gobj(), "move-focus", GTK_DIR_TAB_FORWARD);
     tabbedToFirst = !Suggestions().empty() && gtk_widget_has_focus(GTK_WIDGET(Suggestions().front().second));
@@ -1104,13 +1098,8 @@ TEST_F(ExamplesCellTest, ANewTextScaleLaysTheTextsOutAnew) {
                                                   &drawn);
     g_object_set(gtk_widget_get_settings(GTK_WIDGET(View())), "gtk-xft-dpi", dpi, nullptr);
     gtk_widget_queue_draw(GTK_WIDGET(View()));
-    const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-    while (!drawn && g_get_monotonic_time() < limit) {
-      gtk_main_iteration_do(FALSE);
-      g_usleep(1000);
-    }
+    EXPECT_TRUE(testing::RunMainLoopUntil([&drawn] { return drawn; }));
     g_signal_handler_disconnect(View(), handler);
-    EXPECT_TRUE(drawn);
   };
   SetCellData(1);
   const MeasuredCell before = FixedSize();
@@ -1212,11 +1201,7 @@ TEST_F(ExamplesCellTest, TheRowsAreRebuiltAfterTheirFirstPaint) {
                        &seen);
   gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
   FinishCalculation();
-  const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-  while (seen.drawsWithRowsAtRebuild < 0 && g_get_monotonic_time() < limit) {
-    gtk_main_iteration_do(FALSE);
-    g_usleep(1000);
-  }
+  testing::RunMainLoopUntil([&seen] { return seen.drawsWithRowsAtRebuild >= 0; });
   Flush();
 
   EXPECT_GE(seen.drawsWithRowsAtRebuild, 1);
@@ -1288,11 +1273,7 @@ TEST_F(ExamplesCellTest, TheFirstFrameWithTheRowsLooksAsTheFrameAfterTheirRebuil
       }),
       &frames);
   gtk_notebook_set_current_page(Get<GtkNotebook>("mainNB"), 1);
-  const gint64 limit = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-  while (!frames.rebuiltShown && g_get_monotonic_time() < limit) {
-    gtk_main_iteration_do(FALSE);
-    g_usleep(1000);
-  }
+  testing::RunMainLoopUntil([&frames] { return frames.rebuiltShown != nullptr; });
   g_signal_handler_disconnect(clock, painted);
   g_signal_handler_disconnect(frames.view, rebuilt);
 
